@@ -1,0 +1,7 @@
+#include "level1/game_1.h"
+
+namespace level1 {
+
+void addCellar(Game_1& /*game*/) {}
+
+}  // namespace level1

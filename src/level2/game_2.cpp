@@ -1,0 +1,77 @@
+#include "level2/game_2.h"
+
+namespace level2 {
+namespace {
+
+// The inspectable items, in the order of their pages from frame 2 of the panel on.
+constexpr std::array<int, 13> kInspectable{
+    item::BottleScroll, item::Bottle,       item::ScissorBlade, item::HalfMagnet, item::MuddyPlate,
+    item::Crank,        item::Firewood,     item::Battery,      item::Bowl,       item::SealedLetter,
+    item::Tin,          item::ParcelScroll, item::Book};
+
+LevelOptions options() {
+  return {.library = "level2",
+          .symbol = "Game_2",
+          .store = "Merrowfane",
+          .makeState = makeState<MyVar2>,
+          .inventory = {.scrollTime = 500ms},
+          .spots = {.views = {{"Clip1", "Down_btn", 1, 8},
+                              {"Clip2", "Down_btn", 9, 15},
+                              {"Clip3", "Down_btn", 16, 25},
+                              {"Clip4", "Down_btn", 26, 32},
+                              {"Clip5", "Down_btn", 33, 40},
+                              {"Clip6", "Down_btn", 41, 45}},
+                    .clipStem = "mv",
+                    .backEvent = Event::Press,
+                    .zoomDeselects = true},
+          .scenes = {.doorDeselects = true, .dialSound = "numtext", .solveDelay = 300ms}};
+}
+
+}  // namespace
+
+Game_2::Game_2(LevelHost& levelHost) : Level(levelHost, options()) {
+  for (const auto add : {addShrine, addOrchard, addSmithy, addFarmyard, addMillstream, addLake, addPanelPages})
+    add(*this);
+}
+
+bool Game_2::spotOpens(int spot) const {
+  const bool onFarBank = spot == 33;
+  const bool onIsland = spot >= 41 && spot <= 44;
+  return !vars.FrmArr.at(spot) && (!onFarBank || vars.HammerHitArr[2]) && (!onIsland || vars.boatrider_hitted);
+}
+
+int Game_2::pageOf(int item) const {
+  const auto found = std::ranges::find(kInspectable, item);
+  if (found == kInspectable.end() || (item == item::Crank && vars.HandlerHitArr[2])) return 0;
+  return 2 + static_cast<int>(found - kInspectable.begin());
+}
+
+Handler Game_2::finishes(int spot, std::vector<const bool*> onceSet) {
+  return [this, spot, done = allOf(std::move(onceSet))] {
+    if (done()) vars.FrmArr.at(spot) = true;
+  };
+}
+
+void Game_2::endUse(int item, const FlagList<2>& uses) {
+  uses[1] && uses[2] ? inventory.discard(item) : inventory.giveBack(item);
+}
+
+void Game_2::showZoom(bool open) {
+  vars.downPressed = open;
+  if (open) vars.cframe = clip().frame();
+  clip()["Left_btn"].visible = !open && !clip().shows("main");
+  clip()["Right_btn"].visible = !open && !clip().shows("f5");
+  spots.backButton().visible = open;
+}
+
+void Game_2::showCounts() { inventory.icon(item::Nails)["stext"].text = std::to_string(vars.NailCount); }
+
+void Game_2::itemLanded(int item) { Level::itemLanded(item); }
+
+void Game_2::setUpGame() {}
+
+void Game_2::viewEntered() {
+  if (!vars.downPressed) vars.TopCount = 0;
+}
+
+}  // namespace level2

@@ -1,0 +1,7 @@
+#include "level2/game_2.h"
+
+namespace level2 {
+
+void addLake(Game_2& /*game*/) {}
+
+}  // namespace level2

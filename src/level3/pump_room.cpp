@@ -1,0 +1,7 @@
+#include "level3/game_3.h"
+
+namespace level3 {
+
+void addPumpRoom(Game_3& /*game*/) {}
+
+}  // namespace level3
