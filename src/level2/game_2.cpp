@@ -34,6 +34,29 @@ Game_2::Game_2(LevelHost& levelHost) : Level(levelHost, options()) {
     add(*this);
 }
 
+RoomLook Game_2::addDialSpot(const DialSpot& spot) {
+  const auto retireClue = [this, spot] {
+    spot.clueItem != 0 ? inventory.discard(spot.clueItem) : finishes(spot.clueSpot)();
+  };
+  scene(spot.closeUp)
+      .skip(1, spot.solved, "a4")
+      .door({.target = "door1", .next = "a2"})
+      .dials({.frame = "a2",
+              .code = spot.code,
+              .clue = spot.clue,
+              .flag = spot.solved,
+              .play = "a3",
+              .next = "a4",
+              .then = retireClue})
+      .animation("a3", spot.rewardFrame - 1)
+      .offer({.frame = spot.rewardFrame,
+              .clip = spot.reward,
+              .item = spot.gives,
+              .flag = spot.taken,
+              .then = finishes(spot.spot)});
+  return roomLook(spot.spotClip, "box").shows(2, spot.solved).hides(spot.reward, spot.taken);
+}
+
 bool Game_2::spotOpens(int spot) const {
   const bool onFarBank = spot == 33;
   const bool onIsland = spot >= 41 && spot <= 44;

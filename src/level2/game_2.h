@@ -8,6 +8,22 @@ namespace level2 {
 
 using namespace room;  // NOLINT(google-build-using-namespace): the vocabulary in which a level is written
 
+// A lock whose `door1` leads to the dials on "a2". It opens from "a3" on, and on "a4" its reward lies ready.
+struct DialSpot {
+  int spot;
+  const char* spotClip;
+  const char* closeUp;
+  std::vector<int> code;
+  const bool* clue;
+  bool* solved;
+  int clueItem = 0;  // opening the lock discards the item that bears its clue,
+  int clueSpot = 0;  // or finishes the spot that shows it
+  int rewardFrame;   // the number of "a4"
+  const char* reward;
+  int gives;
+  bool* taken;
+};
+
 // Merrowfane, a lakeside farm and shrine at golden hour.
 class Game_2 final : public Level {
  public:
@@ -15,6 +31,8 @@ class Game_2 final : public Level {
 
   MyVar2& vars = static_cast<MyVar2&>(state());
 
+  // The room picture `box` shows the lock shut on its frame 1 and open on its frame 2.
+  RoomLook addDialSpot(const DialSpot& spot);
   // A handler that finishes the spot, provided that all of `onceSet` are set.
   Handler finishes(int spot, std::vector<const bool*> onceSet = {});
   // Ends a use of an item that has two: it leaves the bar after both, and shows again after one.
