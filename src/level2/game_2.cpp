@@ -1,5 +1,7 @@
 #include "level2/game_2.h"
 
+#include <utility>
+
 namespace level2 {
 namespace {
 
@@ -89,12 +91,30 @@ void Game_2::showZoom(bool open) {
 
 void Game_2::showCounts() { inventory.icon(item::Nails)["stext"].text = std::to_string(vars.NailCount); }
 
-void Game_2::itemLanded(int item) { Level::itemLanded(item); }
+void Game_2::giveTongsOnce(bool& given) {
+  if (!std::exchange(given, true)) inventory.subtakeInv(item::Tongs);
+}
+
+// Input stays off for as long as a further item is to follow: the next nail, or the tongs after the wheel.
+void Game_2::itemLanded(int item) {
+  const bool tongsDue = vars.WheelTakeArr[2] && !vars.handler4_hitted;
+  const bool nailDue = item == item::Nails && !vars.NailAddDone;
+  if (!tongsDue && !nailDue) return Level::itemLanded(item);
+  inventory.pulse(item, 500ms, rt::Ease::BounceOut, [] {});
+  if (!tongsDue) return;
+  giveTongsOnce(vars.handler4_hitted);
+  if (Clip* tongs = clip().find("Clip3.mv23.box.tongs")) {
+    tongs->visible = false;
+    Clip& winch = tongs->ancestor("box");
+    winch.after(1500ms, [&winch] { winch.gotoAndStop("a4"); });
+  }
+}
 
 void Game_2::setUpGame() {}
 
 void Game_2::viewEntered() {
   if (!vars.downPressed) vars.TopCount = 0;
+  if (clip().shows("f2")) clip()["BtnVis"].visible = false;
 }
 
 }  // namespace level2

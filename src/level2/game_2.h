@@ -37,6 +37,8 @@ class Game_2 final : public Level {
   Handler finishes(int spot, std::vector<const bool*> onceSet = {});
   // Ends a use of an item that has two: it leaves the bar after both, and shows again after one.
   void endUse(int item, const FlagList<2>& uses);
+  // Flies the tongs to the bar, unless `given` says that this has been done.
+  void giveTongsOnce(bool& given);
   void showZoom(bool open) override;
   void showCounts() override;
 
