@@ -34,6 +34,40 @@ Game_3::Game_3(LevelHost& levelHost) : Level(levelHost, options()) {
     add(*this);
 }
 
+void Game_3::addDialSpot(const DialSpot& spot) {
+  const auto discardClues = [this, items = spot.discards] {
+    for (const int item : items) inventory.discard(item);
+  };
+  scene(spot.closeUp)
+      .innerZoom({.target = "house", .flag = spot.solved, .next = "a3"})
+      .dials({.frame = 2,
+              .code = spot.code,
+              .clue = spot.clue,
+              .flag = spot.solved,
+              .play = 3,
+              .next = "a3",
+              .then = discardClues})
+      .animation(3, 4);
+  addRewards(spot.spotClip, spot.closeUp, spot.solved, spot.rewards);
+}
+
+void Game_3::addItemSpot(const ItemSpot& spot) {
+  scene(spot.closeUp)
+      .use({.target = spot.target, .item = spot.needs, .flag = spot.used, .play = 2, .next = "a3"})
+      .animation(2, spot.rewardFrame - 1);
+  addRewards(spot.spotClip, spot.closeUp, spot.used, spot.rewards);
+}
+
+void Game_3::addRewards(const char* spotClip, const char* closeUp, const bool* open,
+                        const std::vector<Offer>& rewards) {
+  RoomLook look = roomLook(spotClip).shows(3, open);
+  for (Offer reward : rewards) {
+    reward.frame = "a3";
+    scene(closeUp).offer(reward);
+    look.hides(reward.clip, reward.flag);
+  }
+}
+
 // A spot is finished when its items are taken or, if it holds a clue, when that clue's puzzle is solved.
 bool Game_3::spotOpens(int spot) const {
   const MyVar3& v = vars;
