@@ -81,6 +81,27 @@ void Game_2::endUse(int item, const FlagList<2>& uses) {
   uses[1] && uses[2] ? inventory.discard(item) : inventory.giveBack(item);
 }
 
+void Game_2::showIconStates() {
+  const auto show = [this](int item, std::initializer_list<bool> steps) {
+    inventory.icon(item)["bb"].gotoAndStop(1 + static_cast<int>(std::ranges::find(steps, false) - steps.begin()));
+  };
+  show(item::BottleScroll, {vars.OpenArr[9]});
+  show(item::Bottle, {vars.OpenArr[8]});
+  show(item::ScissorBlade, {vars.ScissorspieceHitArr[1], vars.ScissorspieceHitArr[2]});
+  show(item::HalfMagnet, {vars.MagnetpieceHitArr[1]});
+  show(item::MuddyPlate, {vars.cloth1_hitted});
+  show(item::Crank, {vars.WheelHitArr[1]});
+  show(item::Firewood, {vars.leaf1_hitted, vars.BatteryHitArr[1], vars.stick1_hitted});
+  show(item::Bowl, {vars.red1_hitted, vars.HandlerHitArr[5]});
+  show(item::Tin, {vars.OpenArr[6], vars.RopepieceHitArr[1]});
+  show(item::ParcelScroll, {vars.OpenArr[16]});
+  show(item::Book, {vars.OpenArr[17]});
+}
+
+void Game_2::panel_close() {
+  clip().after(500ms, [this] { inventory.closePanel(); });
+}
+
 void Game_2::showZoom(bool open) {
   vars.downPressed = open;
   if (open) vars.cframe = clip().frame();
@@ -110,7 +131,7 @@ void Game_2::itemLanded(int item) {
   }
 }
 
-void Game_2::setUpGame() {}
+void Game_2::setUpGame() { showIconStates(); }
 
 void Game_2::viewEntered() {
   if (!vars.downPressed) vars.TopCount = 0;

@@ -39,6 +39,10 @@ class Game_2 final : public Level {
   void endUse(int item, const FlagList<2>& uses);
   // Flies the tongs to the bar, unless `given` says that this has been done.
   void giveTongsOnce(bool& given);
+  // Makes the icons of the inspectable items show how far each has been worked on.
+  void showIconStates();
+  // Closes the panel a moment after a take on one of its pages. Input comes back when the item has landed.
+  void panel_close();
   void showZoom(bool open) override;
   void showCounts() override;
 
