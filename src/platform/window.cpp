@@ -30,12 +30,6 @@ std::optional<rt::Key> keyOf(const SDL_KeyboardEvent& event) {
   }
 }
 
-// Left to itself, SDL falls back on drivers that show nothing.
-bool hasDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
-}
-
 }  // namespace
 
 Window::Window(const char* title, const std::filesystem::path& assets, rt::Stage& stage)
@@ -45,10 +39,9 @@ Window::Window(const char* title, const std::filesystem::path& assets, rt::Stage
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || !hasDisplay()) {
-    SDL_Quit();
-    throw std::runtime_error("no display to open a window on");
-  }
+  // Left to itself, SDL falls back on drivers that show nothing, and lets Wayland complain of its absence.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error("no display to open a window on");
   // X11 takes pixels from shared memory, which spares loading a graphics driver.
   if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight,

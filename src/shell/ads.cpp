@@ -74,7 +74,7 @@ void Ads::bindLevelComplete() {
   });
   scripts_.onFrame(animation, 48, [this](Clip&) { clip()["nMc"].gotoAndStop(kHandOver); });
   scripts_.onFrame("Symbol70copy3_3", kHandOver, [this](Clip& overlay) {
-    if (std::exchange(FinalAdShow, false) && level_) level_->clip().gotoAndStop("finalpages");
+    if (std::exchange(FinalAdShow, false)) level_->clip().gotoAndStop("finalpages");
     overlay.gotoAndStop(1);
   });
 }
@@ -123,6 +123,8 @@ void Ads::hostLevel(int number) {
 
 void Ads::leaveLevel() {
   level_.reset();
+  FinalAdShow = false;  // or an overlay still under way would end the next level
+  clip()["nMc"].gotoAndStop(1);
   clip()["lmc"].visible = true;
 }
 

@@ -165,6 +165,12 @@ std::string encoded(Raster raster, bool opaque, bool lossless) {
   return bytes;
 }
 
+// A pattern whose tile is smaller than a pixel paints nothing, so the probe paints each one solid.
+std::string withSolidPatterns(std::string svg) {
+  svg = replaced(std::move(svg), "<pattern ", R"(<linearGradient gradientUnits="userSpaceOnUse" )");
+  return replaced(std::move(svg), "</pattern>", R"(<stop stop-color="#fff"/></linearGradient>)");
+}
+
 // Every filter costs as much as the canvas is large, so a coarse probe first finds where the drawing lies.
 Raster renderTightly(const PictureRecipe& recipe) {
   if (recipe.backdrop) {
@@ -173,7 +179,7 @@ Raster renderTightly(const PictureRecipe& recipe) {
     return raster;
   }
   const Rect reach = recipe.staysOnStage ? rt::kStageArea : kReach;
-  const Rect probed = inkedArea(render(recipe.svg, reach, kProbeDensity), 0);
+  const Rect probed = inkedArea(render(withSolidPatterns(recipe.svg), reach, kProbeDensity), 0);
   if (probed.empty()) return {{}, recipe.density};
   const Raster raster = render(recipe.svg, probed.grown(16) & reach, recipe.density);
   return cropped(raster, inkedArea(raster, 2));

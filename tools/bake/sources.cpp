@@ -34,10 +34,7 @@ void checkAndNoteLines(const Element& element, const std::string& text) {
 }
 
 void fillInNumber(pugi::xml_node node, const std::string& number) {
-  const auto filled = [&](std::string text) {
-    for (size_t at = text.find("{n}"); at != std::string::npos; at = text.find("{n}")) text.replace(at, 3, number);
-    return text;
-  };
+  const auto filled = [&](const char* text) { return replaced(text, "{n}", number); };
   if (node.type() == pugi::node_pcdata) node.set_value(filled(node.value()).c_str());
   for (auto attribute : node.attributes()) attribute.set_value(filled(attribute.value()).c_str());
   for (const auto child : node.children()) fillInNumber(child, number);
@@ -99,10 +96,9 @@ rt::Matrix transformStep(const Element& element, const std::string& kind, const 
 
 // A minus sign begins a new number, as in "10-4".
 std::vector<double> parseNumbers(const Element& where, std::string_view text) {
-  std::string spaced;
-  for (const char letter : text) spaced += letter == '-' ? " -" : std::string(1, letter);
   std::vector<double> numbers;
-  for (const std::string& word : split(spaced)) numbers.push_back(parseNumber(where, word));
+  for (const std::string& word : split(replaced(std::string(text), "-", " -")))
+    numbers.push_back(parseNumber(where, word));
   return numbers;
 }
 
@@ -116,6 +112,13 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     start = text.find_first_not_of(separators, end);
   }
   return pieces;
+}
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
 }
 
 double parseNumber(const Element& where, std::string_view text) {

@@ -51,6 +51,7 @@ class Sources {
 
 // The pieces of `text` between any of the `separators`; empty ones are left out.
 std::vector<std::string> split(std::string_view text, std::string_view separators = " ,\n\t");
+std::string replaced(std::string text, std::string_view from, std::string_view to);
 double parseNumber(const Element& where, std::string_view text);
 
 }  // namespace bake

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Plays the real program in a real window; run it under xvfb-run. Real clicks start a level and take an
+# item, SIGTERM ends the program, and a second start, in a resized window, resumes with that item.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+saves=$scratch/saves
+mkdir "$saves"
+export SDL_AUDIODRIVER=none  # no such device: the game must run silent
+export ASAN_OPTIONS=detect_leaks=0  # the X libraries keep memory to the end
+
+# The driver plays along from a copy of the same saves, to tell where each target is.
+where() {
+  rm -rf "$scratch/copy" && cp -r "$scratch/before" "$scratch/copy"
+  "$build/drive" --data-dir "$scratch/copy" <<<"$played"$'\n'"where $1" | tail -n 1
+}
+
+# Of the lower part of the window, where no clock ticks.
+picture() { xwd -silent -id "$window" | tail -c $((width * height * 3)) | cksum; }
+
+# Waits until the window has shown the same picture for most of a second.
+wait_until_still() {
+  local last= now same=0
+  while ((same < 4)); do
+    sleep 0.2
+    now=$(picture)
+    if [[ $now == "$last" ]]; then ((++same)); else same=0; fi
+    last=$now
+  done
+}
+
+click() {
+  read -r _ x y _ < <(where "$1")
+  xdotool mousemove --window "$window" $((x * width / 800)) $((y * height / 480)) click 1
+  played+=$'\n'"tap $1"$'\nsettle'
+  wait_until_still
+}
+
+start_and_open_level() {
+  rm -rf "$scratch/before" && cp -r "$saves" "$scratch/before"
+  "$build/plimbarrow" --data-dir "$saves" &
+  game=$!
+  window=$(xdotool search --sync --onlyvisible --name Plimbarrow)
+  xdotool windowsize --sync "$window" "$width" "$height"
+  local pictures
+  pictures=$(for _ in {1..18}; do sleep 0.5 && picture; done | sort -u | wc -l)
+  ((pictures > 3)) || { echo "the splash does not move"; exit 1; }
+  wait_until_still
+  played="wait 9000"
+  click play_btn
+  click next_btns
+  click lmc.m1
+}
+
+end_and_expect() {
+  kill -TERM "$game"
+  wait "$game"
+  for text in "$@"; do grep -F "$text" "$saves/Talvorick.json" >/dev/null || { echo "the save lacks $text"; exit 1; }; done
+}
+
+width=1200 height=720
+start_and_open_level
+click play_btn
+click Symbol229_63.pt1
+end_and_expect '"array":[23]' '"ans":0'
+
+width=900 height=700
+start_and_open_level
+click loadbtn
+click md23
+end_and_expect '"array":[23]' '"ans":23'
