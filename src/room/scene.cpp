@@ -145,6 +145,17 @@ Scene& Scene::animation(Frame inputOff, Frame inputOn) {
   });
 }
 
+Scene& Scene::interlude(Frame frame) {
+  const auto playMotion = [](Clip& scene) {
+    Clip& motion = scene["motion"];
+    motion.play();
+    motion.on(Event::EnterFrame, [&scene, &motion] {
+      if (!motion.playing()) scene.play();
+    });
+  };
+  return rest(frame).on(frame, playMotion, {"motion"});
+}
+
 Scene& Scene::offer(const Offer& offer) {
   for (const char* other : offer.alsoHides) level_.scripts.expect(id_, offer.frame, other);
   return rest(offer.frame)

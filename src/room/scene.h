@@ -101,6 +101,8 @@ class Scene {
   Scene& door(const Step& step) { return use(step); }
   // Input is off from the first of these frames to the second.
   Scene& animation(Frame inputOff, Frame inputOn);
+  // An animation waits on `frame`, the only one with the child `motion`, until that has played through.
+  Scene& interlude(Frame frame);
   Scene& offer(const Offer& offer);
   // Showing `frame` counts as seeing the clue.
   Scene& clue(Frame frame, bool* flag);
