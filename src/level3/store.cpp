@@ -6,16 +6,6 @@
 namespace level3 {
 namespace {
 
-// Holds the scene on its frame until its child `motion` has played through.
-void awaitMotion(Clip& scene) {
-  scene.stop();
-  Clip& motion = scene["motion"];
-  motion.play();
-  motion.on(Event::EnterFrame, [&scene, &motion] {
-    if (!motion.playing()) scene.play();
-  });
-}
-
 // The wet brush uncovers the panel's own code. Behind the panel is the chart of the pump room's valves.
 void addSootyPanel(Game_3& game) {
   MyVar3& v = game.vars;
@@ -23,10 +13,10 @@ void addSootyPanel(Game_3& game) {
       .door({.target = "ba", .flag = &v.Click12, .next = 2})
       .use({.frame = 2, .target = "brush", .item = item::WetBrush, .flag = &v.brush_hit, .play = 3, .next = "a3"})
       .animation(3, 9)
-      .on(3, awaitMotion, {"motion"})
+      .interlude(3)
       .dials({.frame = "a3", .code = {3, 5, 9}, .flag = &v.solve10, .play = "b1", .next = "a5"})
       .animation("b1", 12)
-      .on("b1", awaitMotion, {"motion"})
+      .interlude("b1")
       .clue("a5", &v.hint8);
   game.roomLook("Symbol64copy_328").shows(4, &v.Click12).shows(5, &v.brush_hit).shows(3, &v.solve10);
 }
@@ -59,7 +49,7 @@ void addButtonBox(Game_3& game) {
       .innerZoom({.target = "mm", .flag = &v.solve12, .next = "a3"})
       .on(2, [&game](Clip& box) { armOrderCode(game, box); }, {"d1", "d2", "d3", "d4", "d5"})
       .animation(3, 4)
-      .on(3, awaitMotion, {"motion"})
+      .interlude(3)
       .offer({.frame = "a3", .clip = "nob", .item = item::Knob, .flag = &v.nob_taken});
   game.roomLook("Symbol69copy_344").shows(3, &v.solve12).hides("nob", &v.nob_taken);
 }
@@ -77,7 +67,7 @@ void addBallRun(Game_3& game) {
   game.scene(run.closeUp)
       .door({.frame = 2, .target = "pw", .flag = &v.Click13, .play = 3, .next = "a3"})
       .animation(3, 11)
-      .on(3, awaitMotion, {"motion"})
+      .interlude(3)
       .clue("a3", &v.hint9);
   showPlacedPieces(game.scene("Symbol67copy_337"), 1, run);
   game.roomLook("Symbol67copy_337").shows(3, &v.all_hit).shows(4, &v.Click13);
@@ -91,7 +81,7 @@ void addTin(Game_3& game) {
                     .clue = &v.hint6,
                     .solved = &v.solve11,
                     .rewards = {{.clip = "fuse", .item = item::Fuse, .flag = &v.fuse_taken}}});
-  game.scene("Symbol62copy_322").on(3, awaitMotion, {"motion"});
+  game.scene("Symbol62copy_322").interlude(3);
 }
 
 }  // namespace
