@@ -6,7 +6,7 @@ namespace level1 {
 
 using namespace std::chrono_literals;
 
-constexpr rt::Glow kTileGlow{.rgb = 0xFFFFFF, .blur = 4};
+constexpr rt::Glow kTileGlow{.rgb = 0xFFC400, .blur = 14};
 
 bool Harbour::canSwap(int a, int b) const {
   const int row = (a - 1) / 3;

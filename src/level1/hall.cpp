@@ -42,7 +42,7 @@ void addFrontDoor(Game_1& game) {
       .on(4,
           [&game](Clip&) {
             game.allremovedfuns();
-            game.clip()["Right_btn"].visible = game.clip()["dor.arr"].visible = false;
+            for (const char* arrow : {"Left_btn", "Right_btn", "dor.arr"}) game.clip()[arrow].visible = false;
           })
       .rest(42)
       .on(42, [&game](Clip&) { game.host.playLevelComplete(); });

@@ -68,6 +68,7 @@ void addVent(Game_1& game) {
       if (!game.inventory.isSelected(item::Screwdriver) || next == screws.end()) return;
       **next = true;
       game.inventory.lend(item::Screwdriver);
+      game.inventory.clearCaption();
       vent[numbered("s", 1 + static_cast<int>(next - screws.begin()))].gotoAndPlay(2);
     });
   };

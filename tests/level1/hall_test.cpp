@@ -29,6 +29,7 @@ TEST(Hall, TheFrontDoorLeadsToTheEndPageWithNoMomentOfInputOnTheWay) {
     game.run("wait 20");
   }
   EXPECT_EQ(game.get("gameStatus"), true);
+  for (const char* arrow : {"Left_btn", "Right_btn"}) EXPECT_FALSE(game.level().clip()[arrow].visible) << arrow;
   game.run("wait 15000");
   EXPECT_TRUE(game.level().onEndPage());
 }
