@@ -24,7 +24,10 @@ json progressOf(const room::Level& level) {
   return state;
 }
 
-bool browsing(room::Level& level) { return !level.spots.backButton().visible && level.clip()["panel"].shows(1); }
+bool browsing(const room::Level& level) {
+  rt::Clip& clip = level.clip();
+  return (clip["Left_btn"].visible || clip["Right_btn"].visible) && clip["panel"].shows(1);
+}
 
 bool attempt(Game& game, const std::string& command) { return game.driver().answer(command)->starts_with("ok"); }
 

@@ -1,12 +1,15 @@
 #include "bake/pictures.h"
 
 #include <librsvg/rsvg.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <webp/encode.h>
 
 #include <atomic>
 #include <fstream>
-#include <future>
+#include <functional>
+#include <thread>
 
 #include "runtime/picture.h"
 
@@ -201,6 +204,28 @@ void bakePicture(const PictureRecipe& recipe, const std::string& stem) {
   writeWhole(stem + ".json", description.dump());
 }
 
+// Shares the jobs 0 to `count` - 1 among one process a core; a process gives up at a job that fails.
+// Threads would spend most of their time contending for cairo's global pools.
+void inChildProcesses(size_t count, const std::function<void(size_t)>& job) {
+  void* shared = mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) return;
+  auto& next = *new (shared) std::atomic<size_t>(0);
+  std::vector<pid_t> children(std::min<size_t>(count, std::thread::hardware_concurrency()));
+  for (pid_t& child : children) {
+    if (child = fork(); child != 0) continue;
+    try {
+      for (size_t index = next++; index < count; index = next++) job(index);
+    } catch (const std::exception&) {
+      _exit(1);
+    }
+    _exit(0);
+  }
+  for (const pid_t child : children) {
+    if (child > 0) waitpid(child, nullptr, 0);
+  }
+  munmap(shared, sizeof(next));
+}
+
 }  // namespace
 
 void writeWhole(const fs::path& path, std::string_view bytes) {
@@ -230,20 +255,17 @@ size_t Pictures::renderMissing() const {
   }
   // The longest recipes first, so that no core is left alone with a whole room at the end.
   std::ranges::sort(missing, std::greater(), [this](const auto& name) { return requests_.at(name).first.svg.size(); });
-  std::atomic<size_t> next = 0;
-  const auto work = [&] {
-    for (size_t index = next++; index < missing.size(); index = next++) {
-      const auto& [recipe, source] = requests_.at(missing[index]);
-      try {
-        bakePicture(recipe, cache_ / missing[index]);
-      } catch (const std::exception& error) {
-        source.fail(error.what());
-      }
+  inChildProcesses(missing.size(),
+                   [&](size_t index) { bakePicture(requests_.at(missing[index]).first, cache_ / missing[index]); });
+  // What a child could not render is tried once more here, to learn why.
+  for (const std::string& name : missing) {
+    const auto& [recipe, source] = requests_.at(name);
+    try {
+      if (!exists(cache_ / (name + ".json"))) bakePicture(recipe, cache_ / name);
+    } catch (const std::exception& error) {
+      source.fail(error.what());
     }
-  };
-  std::vector<std::future<void>> workers(std::max(1U, std::thread::hardware_concurrency()));
-  for (auto& worker : workers) worker = std::async(std::launch::async, work);
-  for (auto& worker : workers) worker.get();
+  }
   return missing.size();
 }
 
