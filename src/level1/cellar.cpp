@@ -82,10 +82,12 @@ void addStriker(Game_1& game) {
             .flag = &v.c3_hitted,
             .reveal = {.kind = Reveal::Fade, .clips = {"s1"}},
             .next = "s2"})
-      .door({.frame = "s2", .target = "mc2", .flag = &v.open9, .play = 4, .next = "end"})
+      .skip("s2", &v.open9, "end")
+      .on("s2", turns("mc2", &v.open9, 500ms, 4), {"mc2"})
       .animation(4, 39)
       .offer(
           {.frame = "end", .clip = "pt1", .item = item::BurningTorch, .flag = &v.fire_taken, .then = game.finishes(5)});
+  game.scene("Symbol117_393").animation(2, 23);
   game.roomLook("Symbol2_387")
       .shows("end", &v.open9)
       .showsChild("s1", &v.c3_hitted)

@@ -50,18 +50,6 @@ void addSeaChest(Game_1& game) {
       .hides("pt2", &v.g2_taken);
 }
 
-// A click turns `handle`, which has an animation of its own; after `delay` the close-up plays on from `play`.
-rt::Script turns(const char* handle, bool* flag, rt::Duration delay, Frame play) {
-  return [=](Clip& bureau) {
-    bureau[handle].on(Event::Click, [=, &bureau] {
-      *flag = true;
-      bureau[handle].off(Event::Click);
-      bureau[handle].gotoAndPlay(2);
-      bureau.after(delay, [=, &bureau] { bureau.gotoAndPlay(play); });
-    });
-  };
-}
-
 // The key lets the flap down; the note lies in the little cupboard behind it.
 void addBureau(Game_1& game) {
   MyVar1& v = game.vars;

@@ -39,6 +39,17 @@ RoomLook Game_1::addItemSpot(const ItemSpot& spot) {
   return roomLook(spot.spotClip).shows("end", spot.used).hides("pt1", spot.taken);
 }
 
+rt::Script turns(const char* handle, bool* flag, rt::Duration delay, Frame play) {
+  return [=](Clip& closeUp) {
+    closeUp[handle].on(Event::Click, [=, &closeUp] {
+      *flag = true;
+      closeUp[handle].off(Event::Click);
+      closeUp[handle].gotoAndPlay(2);
+      closeUp.after(delay, [=, &closeUp] { closeUp.gotoAndPlay(play); });
+    });
+  };
+}
+
 std::vector<int>& Game_1::openSpots() const {
   return *std::array{&vars.MArr1, &vars.MArr2, &vars.MArr3, &vars.MArr4, &vars.MArr5, &vars.MArr6}.at(view());
 }

@@ -44,6 +44,9 @@ class Game_1 final : public Level {
   std::vector<int>& openSpots() const;
 };
 
+// A click turns `handle`, which has an animation of its own; after `delay` the close-up plays on from `play`.
+rt::Script turns(const char* handle, bool* flag, rt::Duration delay, Frame play);
+
 // Each binds the scripts of one part of the level.
 void addParlour(Game_1& game);
 void addWorkshop(Game_1& game);

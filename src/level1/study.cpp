@@ -10,7 +10,8 @@ void addPainting(Game_1& game) {
   MyVar1& v = game.vars;
   game.scene("Symbol52_311")
       .use({.target = "mc", .item = item::Knife, .flag = &v.nife_hitted, .play = 2, .next = "end"})
-      .animation(2, 15);
+      .animation(2, 15)
+      .interlude(2);
   game.roomLook("Symbol51_310").shows("end", &v.nife_hitted);
 }
 
@@ -32,6 +33,7 @@ void addSafeAndNote(Game_1& game) {
               .next = "end",
               .then = [&game] { game.inventory.discard(item::Note); }})
       .animation(3, 15)
+      .interlude(3)
       .offer({.frame = "end", .clip = "pt1", .item = item::WindingKey, .flag = &v.ss_taken, .then = game.finishes(4)});
   game.roomLook("Symbol88_295").shows("end", &v.puzzlesolved4).hides("pt1", &v.ss_taken);
 }
@@ -50,6 +52,7 @@ void addFlagLocker(Game_1& game) {
               .next = "end",
               .then = [&v] { std::erase(v.MArr6, int{kSignalFlags}); }})
       .animation(3, 19)
+      .interlude(3)
       .offer(
           {.frame = "end", .clip = "pt1", .item = item::CapstanBar, .flag = &v.liver4_taken, .then = game.finishes(5)});
   game.roomLook("Symbol108_318").shows("end", &v.puzzlesolved6).hides("pt1", &v.liver4_taken);
@@ -59,14 +62,6 @@ void addFlagLocker(Game_1& game) {
 
 void addStudy(Game_1& game) {
   MyVar1& v = game.vars;
-  // A close-up's animation waits on the frame that holds this clip until it has played through.
-  game.scene("interlude")
-      .on(1,
-          [](Clip& interlude) {
-            interlude.parent()->stop();
-            interlude.play();
-          })
-      .on("end", [](Clip& interlude) { interlude.parent()->play(); });
   // The book press.
   game.addItemSpot({.spot = 1,
                     .spotClip = "Symbol96_314",
@@ -76,6 +71,7 @@ void addStudy(Game_1& game) {
                     .rewardFrame = 11,
                     .gives = item::Cross,
                     .taken = &v.plus_taken});
+  game.scene("Symbol97_315").interlude(2);
   // The rail of the plate rack.
   game.addItemSpot({.spot = 3,
                     .spotClip = "Symbol16_289",
@@ -85,6 +81,7 @@ void addStudy(Game_1& game) {
                     .rewardFrame = 6,
                     .gives = item::SteelRod,
                     .taken = &v.steel_taken});
+  game.scene("Symbol17_291").interlude(2);
   addPainting(game);
   addSafeAndNote(game);
   addFlagLocker(game);
