@@ -118,11 +118,14 @@ void Game_2::giveTongsOnce(bool& given) {
 
 // Input stays off for as long as a further item is to follow: the next nail, or the tongs after the wheel.
 void Game_2::itemLanded(int item) {
-  const bool tongsDue = vars.WheelTakeArr[2] && !vars.handler4_hitted;
-  const bool nailDue = item == item::Nails && !vars.NailAddDone;
-  if (!tongsDue && !nailDue) return Level::itemLanded(item);
+  if (item == item::Nails) {
+    showCounts();
+    return inventory.pulse(item, 500ms, rt::Ease::QuadOut, [this, last = vars.NailAddDone] {
+      if (last) EnabledFunc();
+    });
+  }
+  if (!vars.WheelTakeArr[2] || vars.handler4_hitted) return Level::itemLanded(item);
   inventory.pulse(item, 500ms, rt::Ease::BounceOut, [] {});
-  if (!tongsDue) return;
   giveTongsOnce(vars.handler4_hitted);
   if (Clip* tongs = clip().find("Clip3.mv23.box.tongs")) {
     tongs->visible = false;

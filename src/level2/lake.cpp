@@ -97,7 +97,12 @@ void addUrn(Game_2& game) {
 
 // The magnet fishes a screw from under the jetty.
 void addJetty(Game_2& game) {
+  constexpr int kJetty = 45;
   MyVar2& v = game.vars;
+  const Handler screwTaken = [&game] {
+    game.finishes(kJetty)();
+    game.spots.spot(kJetty)["box"].gotoAndStop("a4");
+  };
   game.scene("treSymbol12_455")
       .use({.target = "box1",
             .item = item::Magnet,
@@ -106,11 +111,12 @@ void addJetty(Game_2& game) {
             .play = "a2",
             .next = "a3"})
       .animation("a2", 16)
+      .skip("a3", &v.ScissorspieceTakeArr[3], "a4")
       .offer({.frame = "a3",
               .clip = "scissorspiece3",
               .item = item::PivotScrew,
               .flag = &v.ScissorspieceTakeArr[3],
-              .then = game.finishes(45)});
+              .then = screwTaken});
   game.roomLook("jetty-spot", "box")
       .shows(2, &v.MagnetpieceHitArr[2])
       .hides("scissorspiece3", &v.ScissorspieceTakeArr[3]);

@@ -13,9 +13,7 @@ Handler works(Game_2& game, int spot, const char* tool) {
 void addWoodshed(Game_2& game) {
   MyVar2& v = game.vars;
   const Handler finish = game.finishes(16, {&v.WoodTakeArr[1], &v.stick1Num});
-  const auto match = [&](Frame frame) {
-    return Offer{.frame = frame, .clip = "stick1", .item = item::Match, .flag = &v.stick1Num, .then = finish};
-  };
+  game.scene("Symbol97_303").offer({.clip = "stick1", .item = item::Match, .flag = &v.stick1Num, .then = finish});
   game.scene("lmSymbol17_300")
       .door({.target = "open13door", .flag = &v.OpenArr[13], .next = "a2"})
       .use({.frame = "a2",
@@ -25,8 +23,6 @@ void addWoodshed(Game_2& game) {
             .reveal = {Reveal::SquareIris},
             .next = "a3",
             .then = works(game, 16, "ncNew")})
-      .offer(match("a2"))
-      .offer(match("a3"))
       .offer({.frame = "a3", .clip = "wood1", .item = item::Firewood, .flag = &v.WoodTakeArr[1], .then = finish});
   game.roomLook("lmSymbol16_295", "box")
       .shows(2, &v.OpenArr[13])
@@ -69,10 +65,9 @@ void addParcel(Game_2& game) {
 void addNailedBoard(Game_2& game) {
   constexpr int kNails = 4;
   MyVar2& v = game.vars;
-  const auto payOutUpTo = [&game, &v](int count) {
+  const auto payOutUpTo = [&v](int count) {
     v.NailCount = count;
     v.NailAddDone = count == kNails;
-    game.showCounts();
   };
   Scene board = game.scene("lmSymbol13_287");
   board
@@ -103,23 +98,17 @@ void addNailedBoard(Game_2& game) {
 // Three dials behind a hatch; the wiped plate shows their code.
 void addFlowerBox(Game_2& game) {
   MyVar2& v = game.vars;
-  game.scene("lmSymbol2_255")
-      .skip(1, &v.FlowerDone, "a4")
-      .door({.target = "door1", .next = "a2"})
-      .dials({.frame = "a2",
-              .code = {7, 6, 8},
-              .clue = &v.FlowerClue,
-              .flag = &v.FlowerDone,
-              .play = "a3",
-              .next = "a4",
-              .then = [&game] { game.inventory.discard(item::MuddyPlate); }})
-      .animation("a3", 9)
-      .offer({.frame = "a4",
-              .clip = "icon1",
-              .item = item::QuatrefoilIcon,
-              .flag = &v.IconTakeArr[1],
-              .then = game.finishes(20)});
-  game.roomLook("lmSymbol1_252", "box").shows(2, &v.FlowerDone).hides("icon1", &v.IconTakeArr[1]);
+  game.addDialSpot({.spot = 20,
+                    .spotClip = "lmSymbol1_252",
+                    .closeUp = "lmSymbol2_255",
+                    .code = {7, 6, 8},
+                    .clue = &v.FlowerClue,
+                    .solved = &v.FlowerDone,
+                    .clueItem = item::MuddyPlate,
+                    .rewardFrame = 10,
+                    .reward = "icon1",
+                    .gives = item::QuatrefoilIcon,
+                    .taken = &v.IconTakeArr[1]});
 }
 
 void addGrating(Game_2& game) {

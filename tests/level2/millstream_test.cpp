@@ -82,6 +82,26 @@ TEST(Millstream, ToolsWithTwoUsesLeaveTheBarOnlyAfterTheSecondEvenIfSavedMidway)
   }
 }
 
+// With no save in between, after which the icon would show in any case.
+TEST(Millstream, TheCrowbarAndTheSickleDoBothTheirJobsInEitherOrder) {
+  const std::string toOrchard = " Left_btn Left_btn Left_btn ";
+  const std::string fromOrchard = " Right_btn Right_btn Right_btn ";
+  const std::vector<std::tuple<int, std::string, std::string, const char*>> tools{
+      {item::Crowbar, "mv37 md1 box1 Down_btn", toOrchard + "mv14 md1 box1 Down_btn" + fromOrchard, "CrowbarHitArr"},
+      {item::Sickle, "mv40 md47 box1 Down_btn", toOrchard + "Left_btn mv2 md47 box1 Down_btn Right_btn" + fromOrchard,
+       "SickleHitArr"}};
+  for (const auto& [tool, here, elsewhere, uses] : tools) {
+    for (const bool hereFirst : {false, true}) {
+      Game game;
+      game.resumeFrom(2, {{"lastFrame", kMillstream}, {"array", {tool}}});
+      game.tap(hereFirst ? here : elsewhere);
+      game.tap(hereFirst ? elsewhere : here);
+      EXPECT_EQ(game.get(uses), json({"", "true", "true"}));
+      EXPECT_EQ(game.get("array"), json::array());
+    }
+  }
+}
+
 TEST(Millstream, TheClothArrivesOnceHoweverItsFallIsInterrupted) {
   for (const std::string wait : {"200", "1000"}) {
     Game game;

@@ -81,6 +81,18 @@ TEST(Smithy, TheNailsComeToFour) {
                       });
 }
 
+TEST(Smithy, TheNailsAreCountedAsTheyLandWithInputOffUntilTheLast) {
+  Game game;
+  game.resumeFrom(2, {{"lastFrame", kSmithy}, {"array", {item::Screwdriver}}});
+  game.run("tap mv19; tap md6; tap box1");
+  const auto label = [&] { return game.level().inventory.icon(item::Nails)["stext"].text; };
+  for (int waited = 0; waited < 10000 && game.get("NailCount") != 4; waited += 20) game.run("wait 20");
+  EXPECT_EQ(label(), "3");
+  game.run("wait 900");
+  EXPECT_EQ(label(), "4");
+  EXPECT_FALSE(game.canTap("Down_btn"));
+}
+
 TEST(Smithy, UsedNailsAreNotPaidOutAgain) {
   Game game;
   game.resumeFrom(2, {{"lastFrame", kSmithy},
