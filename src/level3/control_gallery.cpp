@@ -10,12 +10,12 @@ namespace {
 // The handle uncovers three dials, whose code is on the turbine hall's chart. Behind the shutter is the drawer's.
 void addShutter(Game_3& game) {
   MyVar3& v = game.vars;
-  game.scene("Symbol54_276")
-      .use({.target = "handle2", .item = item::BowHandle, .flag = &v.handle2_hit, .play = 2, .next = "a2"})
-      .animation(2, 17)
-      .dials({.frame = "a2", .code = {4, 3, 1}, .clue = &v.hint1, .flag = &v.solve9, .play = "b1", .next = "a3"})
-      .animation("b1", 39)
-      .clue("a3", &v.hint5);
+  game.scene("Symbol125_277")
+      .use(
+          {.target = "handle2", .item = item::BowHandle, .flag = &v.handle2_hit, .reveal = {Reveal::Motion}, .next = 2})
+      .dials({.frame = 2, .code = {4, 3, 1}, .clue = &v.hint1, .flag = &v.solve9, .play = 3, .next = 3})
+      .on(3, [](Clip& lock) { lock.ancestor("Symbol54_276").gotoAndPlay(3); });
+  game.scene("Symbol54_276").skip(1, &v.solve9, "a3").animation(3, "a3").interlude(3).clue("a3", &v.hint5);
   game.roomLook("Symbol53_274").shows(3, &v.handle2_hit).shows(4, &v.solve9);
 }
 
@@ -27,15 +27,16 @@ struct Instrument {
   int control;
   bool* fitted;
   bool* switchedOn;
+  int clueFrame;
   bool* clue;
 };
 
 void addInstrument(Game_3& game, const Instrument& it) {
   game.scene(it.closeUp)
-      .use({.target = it.socket, .item = it.control, .flag = it.fitted, .play = 2, .next = "a2"})
-      .animation(2, 9)
-      .door({.frame = "a2", .target = "ball", .flag = it.switchedOn, .play = "b1", .next = "a3"})
-      .animation("b1", "a3")
+      .use({.target = it.socket, .item = it.control, .flag = it.fitted, .reveal = {Reveal::Motion}, .next = 2})
+      .door({.frame = 2, .target = "ball", .flag = it.switchedOn, .play = 3, .next = "a3"})
+      .animation(3, it.clueFrame - 1)
+      .interlude(3)
       .clue("a3", it.clue);
   game.roomLook(it.spotClip).shows(4, it.fitted).shows(3, it.switchedOn);
 }
@@ -50,16 +51,15 @@ void addBlind(Game_3& game) {
       game.DisabledFunc();
       blind["canvas"].tween({.y = kRolledUp, .over = 300ms, .then = [&game, &blind] {
                                game.EnabledFunc();
-                               blind.gotoAndStop("a3");
+                               blind.gotoAndStop(3);
                              }});
     });
   };
   game.scene("Symbol50copy2_283")
-      .use({.target = "handle1", .item = item::Crank, .flag = &v.handle1_hit, .play = 2, .next = "a2"})
-      .animation(2, 11)
-      .skip("a2", &v.TimeDone, "a3")
-      .on("a2", armCrank, {"hand1", "dd", "hit1", "canvas"})
-      .clue("a3", &v.hint6);
+      .use({.target = "handle1", .item = item::Crank, .flag = &v.handle1_hit, .reveal = {Reveal::Motion}, .next = 2})
+      .skip(2, &v.TimeDone, 3)
+      .on(2, armCrank, {"hand1", "dd", "hit1", "canvas"})
+      .clue(3, &v.hint6);
   game.roomLook("Symbol49copy_282").shows(3, &v.handle1_hit).shows(4, &v.TimeDone);
 }
 
@@ -102,7 +102,7 @@ void addInkRollers(Game_3& game) {
   const auto armRollers = [&game](Clip& board) {
     board.own<RollerPuzzle>(board, [&game, &board] {
       game.vars.puz2 = true;
-      playSolved(game, board.ancestor("Symbol58copy2_297"), 3);
+      playSolved(game, board.ancestor("Symbol58copy2_297"), 3, 1ms);
     });
   };
   game.scene("Symbol161_299")
@@ -113,7 +113,8 @@ void addInkRollers(Game_3& game) {
   game.scene("Symbol58copy2_297")
       .innerZoom({.target = "mm", .flag = &v.puz2, .next = "a3"})
       .on(1, showInks, {"d1", "d2", "d3", "d4", "wet"})
-      .animation(3, 19)
+      .animation(3, 5)
+      .interlude(3)
       .offer({.frame = "a3", .clip = "symbol1", .item = item::Emblem, .flag = &v.symbol1_taken, .on = Event::Press});
   game.scene("Symbol57_296").on(1, showInks, {"d1", "d2", "d3", "d4", "wet"});
   game.roomLook("Symbol57_296").shows(3, &v.puz2).hides("symbol1", &v.symbol1_taken);
@@ -131,6 +132,7 @@ void addControlGallery(Game_3& game) {
                        .control = item::Knob,
                        .fitted = &v.nob_hit,
                        .switchedOn = &v.Click10,
+                       .clueFrame = 16,
                        .clue = &v.hint3});
   // The meter bank.
   addInstrument(game, {.spotClip = "Symbol46copy_265",
@@ -139,6 +141,7 @@ void addControlGallery(Game_3& game) {
                        .control = item::SwitchLever,
                        .fitted = &v.handle_hit,
                        .switchedOn = &v.Click11,
+                       .clueFrame = 5,
                        .clue = &v.hint4});
   addBlind(game);
   addInkRollers(game);

@@ -28,7 +28,7 @@ void addDrain(Game_3& game) {
             .reveal = {Reveal::Fade},
             .play = 2,
             .next = "a3"})
-      .animation(2, 6)
+      .animation(2, "a3")
       .use({.frame = "a3", .target = "pipe", .item = item::Pipe, .flag = &v.pipe_hit, .next = "a4"})
       .door({.frame = "a4", .target = "mm", .flag = &v.Click16, .play = "b1", .next = "a5"})
       .animation("b1", 36)
@@ -68,22 +68,27 @@ void addSumps(Game_3& game) {
   }};
   RoomLook look = game.roomLook("sumps-spot");
   for (const Sump& sump : sumps) {
-    const auto returnMagnet = [&game, sumps, sump] {
-      if (std::ranges::all_of(sumps, [](const Sump& each) { return *each.taken; })) return;
+    const auto returnMagnet = [&game, sumps, sump](Clip&) {
+      if (*sump.magnetReturned || std::ranges::all_of(sumps, [](const Sump& each) { return *each.taken; })) return;
       *sump.magnetReturned = true;
-      game.inventory.addQuietly(sump.item);  // so that the magnet stands in front of it
       game.inventory.addQuietly(item::MagnetOnRope);
     };
     game.scene(sump.symbol)
-        .use({.target = sump.target, .item = item::MagnetOnRope, .flag = sump.fished, .play = 2, .next = "a3"})
-        .animation(2, 24)
+        .use({.target = sump.target,
+              .item = item::MagnetOnRope,
+              .flag = sump.fished,
+              .reveal = {Reveal::Motion},
+              .play = 2,
+              .next = "a3"})
+        .animation(2, "a3")
         .offer({.frame = "a3",
                 .clip = sump.tool,
                 .item = sump.item,
                 .flag = sump.taken,
                 .on = sump.count ? Event::Press : Event::Click,
                 .count = sump.count,
-                .then = returnMagnet});
+                .next = "a5"})
+        .on("a5", returnMagnet);
     look.hides(sump.target, sump.fished).showsChild(sump.tool, [sump] { return *sump.fished && !*sump.taken; });
   }
 }

@@ -9,10 +9,9 @@ namespace {
 void addFuseBox(Game_3& game) {
   MyVar3& v = game.vars;
   game.scene("Symbol45copy_247")
-      .door({.target = "ba", .flag = &v.Click6, .play = 2, .next = "a1"})
-      .animation(2, "a1")
-      .use({.frame = "a1", .target = "fuse", .item = item::Fuse, .flag = &v.fuse_hit, .play = "b1", .next = "a3"})
-      .animation("b1", "a3")
+      .door({.target = "ba", .flag = &v.Click6, .reveal = {Reveal::Motion}, .next = 2})
+      .use({.frame = 2, .target = "fuse", .item = item::Fuse, .flag = &v.fuse_hit, .play = 3, .next = "a3"})
+      .animation(3, 25)
       .offer({.frame = "a3", .clip = "key", .item = item::Key, .flag = &v.key_taken});
   game.roomLook("Symbol44copy_246").shows(3, &v.Click6).shows(4, &v.fuse_hit).hides("key", &v.key_taken);
 }
@@ -30,25 +29,24 @@ void addDrawer(Game_3& game) {
        .clue = &v.hint5,
        .solved = &v.solve6,
        .rewards = {ball("ball1", &v.ball1_taken), ball("ball2", &v.ball2_taken), ball("ball3", &v.ball3_taken)}});
+  game.scene("Symbol35copy_207").interlude(3);
 }
 
 // The latch, the gate, the missing wheel and a turn of it bring down the four inks.
 void addHoist(Game_3& game) {
   MyVar3& v = game.vars;
   Scene hoist = game.scene("Symbol38copy_217");
-  hoist.door({.target = "ba", .flag = &v.Click7, .play = 2, .next = "unlatched"})
-      .animation(2, "unlatched")
-      .door({.frame = "unlatched", .target = "ba1", .flag = &v.Click8, .play = "fold", .next = "a1"})
-      .animation("fold", "a1")
+  hoist.door({.target = "ba", .flag = &v.Click7, .reveal = {Reveal::Motion}, .next = 2})
+      .door({.frame = 2, .target = "ba1", .flag = &v.Click8, .play = 3, .next = "a1"})
+      .animation(3, 20)
       .use({.frame = "a1",
             .target = "wheel",
             .item = item::ValveWheel,
             .flag = &v.wheel_hit,
-            .play = "fit",
+            .reveal = {Reveal::Motion},
             .next = "a2"})
-      .animation("fit", "a2")
       .door({.frame = "a2", .target = "ba2", .flag = &v.Click9, .play = "b1", .next = "a3"})
-      .animation("b1", "a3");
+      .animation("b1", 65);
   RoomLook look = game.roomLook("Symbol37copy_216")
                       .shows(3, &v.Click7)
                       .shows(4, &v.Click8)
@@ -79,7 +77,8 @@ void addToolBoard(Game_3& game) {
   addSocketBoard(game, board);
   game.scene(board.closeUp)
       .innerZoom({.target = "house", .flag = &v.solve8, .next = "a3"})
-      .animation(3, "a3")
+      .animation(3, 5)
+      .interlude(3)
       .offer({.frame = "a3", .clip = "hook", .item = item::Hook, .flag = &v.hook_taken});
   showPlacedPieces(game.scene(board.closeUp), 1, board);
   showPlacedPieces(game.scene("Symbol42copy_236"), 1, board);
@@ -90,28 +89,29 @@ void addToolBoard(Game_3& game) {
 void addLampPanel(Game_3& game) {
   MyVar3& v = game.vars;
   const std::array pressed{&v.seen1, &v.seen2, &v.seen3, &v.seen4, &v.seen5};
-  static constexpr std::array kLamps{"lit1", "lit2", "lit3", "lit4", "lit5"};
-  const Condition allPressed = allOf({pressed.begin(), pressed.end()});
-  Scene panel = game.scene("Symbol40_228");
-  panel.use({.target = "pieace", .item = item::Relay, .flag = &v.pieace_hit, .play = 2, .next = "a2"})
-      .animation(2, "a2")
-      .skip("a2", &v.seen_used, "a3")
-      .animation("b1", "a3")
-      .clue("a3", &v.hint2);
-  RoomLook look = game.roomLook("Symbol39copy_226").shows(3, &v.pieace_hit).shows(4, &v.seen_used);
-  for (std::size_t index = 0; index < kLamps.size(); ++index) {
-    const std::string button = numbered("m", static_cast<int>(index) + 1);
-    const auto arm = [&v, allPressed, button, lamp = kLamps[index], down = pressed[index]](Clip& scene) {
-      scene[lamp].visible = *down;
-      scene[button].on(Event::Click, [&v, &scene, allPressed, lamp, down] {
-        scene[lamp].visible = *down = true;
-        v.seen_used = allPressed();
-        if (v.seen_used) scene.gotoAndPlay("b1");
+  const auto showButtons = [pressed](Clip& panel) {
+    for (int number = 1; const bool* down : pressed) panel[numbered("m", number++)].gotoAndStop(*down ? 2 : 1);
+  };
+  const auto armButtons = [&v, pressed, showButtons](Clip& panel) {
+    showButtons(panel);
+    for (int number = 1; bool* down : pressed) {
+      panel[numbered("m", number++)].on(Event::Click, [&v, &panel, pressed, showButtons, down] {
+        *down = true;
+        showButtons(panel);
+        v.seen_used = allOf({pressed.begin(), pressed.end()})();
+        if (v.seen_used) panel.gotoAndPlay(3);
       });
-    };
-    panel.on("a2", arm, {button.c_str(), kLamps[index]});
-    look.showsChild(kLamps[index], pressed[index]);
-  }
+    }
+  };
+  game.scene("Symbol40_228")
+      .use({.target = "pieace", .item = item::Relay, .flag = &v.pieace_hit, .reveal = {Reveal::Motion}, .next = 2})
+      .skip(2, &v.seen_used, "a3")
+      .on(2, armButtons, {"m1", "m2", "m3", "m4", "m5"})
+      .animation(3, 4)
+      .interlude(3)
+      .clue("a3", &v.hint2);
+  game.scene("Symbol39copy_226").on(3, showButtons, {"m1", "m2", "m3", "m4", "m5"});
+  game.roomLook("Symbol39copy_226").shows(3, &v.pieace_hit).shows(4, &v.seen_used);
 }
 
 }  // namespace

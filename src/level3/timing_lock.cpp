@@ -28,12 +28,14 @@ void TimingLock::bind(Game_3& game, const char* closeUp) {
   game.scene(closeUp)
       .on(1, [&game](Clip& lock) { lock.own<TimingLock>(game, lock); },
           {"mm", "ss", "m1", "m2", "m3", "m4", "m5", "m6", "m7"})
+      .animation(2, 3)
+      .interlude(2)
       .on(3, [&game](Clip&) { game.spots.endFun(); });
 }
 
 TimingLock::TimingLock(Game_3& game, Clip& closeUp) : game_(game), closeUp_(closeUp) {
   // A game can be saved between the last press and the opening.
-  game.vars.puz ? playSolved(game, closeUp, 2) : awaitStart();
+  game.vars.puz ? closeUp.gotoAndPlay(2) : awaitStart();
 }
 
 void TimingLock::awaitStart() {
@@ -63,7 +65,7 @@ void TimingLock::judgeAttempt() {
   closeUp_["ss"].gotoAndStop(kAtRest);
   if (game_.vars.hint3 && std::ranges::is_sorted(counted_)) {
     game_.vars.puz = true;
-    return playSolved(game_, closeUp_, 2);
+    return closeUp_.gotoAndPlay(2);
   }
   for (const int number : std::exchange(counted_, {})) {
     button(number).gotoAndStop(kAtRest);

@@ -7,6 +7,13 @@ namespace {
 
 constexpr rt::Glow kTakeGlow{.rgb = 0xFFFF00, .blur = 5};
 
+void playMotion(Clip& motion, const Handler& then) {
+  motion.play();
+  motion.on(Event::EnterFrame, [&motion, then] {
+    if (!motion.playing()) then();
+  });
+}
+
 void doStep(Level& level, Clip& scene, const Step& step) {
   if (step.item != 0 && !level.inventory.isSelected(step.item)) return;
   scene[step.target].off(Event::Click);
@@ -39,6 +46,7 @@ void take(Level& level, Clip& scene, const Offer& offer) {
   const bool furtherPiece = offer.count && ++*offer.count > 1;
   level.showCounts();
   furtherPiece ? level.inventory.subtakeInv1(offer.item) : level.inventory.subtakeInv(offer.item);
+  if (offer.next) scene.gotoAndStop(offer.next);
 }
 
 void turnDial(Level& level, Clip& scene, const DialLock& lock, Clip& dial) {
@@ -61,7 +69,7 @@ Condition allOf(std::vector<const bool*> flags) {
 }
 
 void hideUntilRevealed(Clip& scene, const Reveal& reveal) {
-  if (reveal.kind == Reveal::None) return;
+  if (reveal.kind == Reveal::None || reveal.kind == Reveal::Motion) return;
   for (const char* name : reveal.clips) scene[name].pose.alpha = 0;
 }
 
@@ -72,6 +80,7 @@ void playReveal(Level& level, Clip& scene, const Reveal& reveal, const Handler& 
     level.EnabledFunc();
     then();
   };
+  if (reveal.kind == Reveal::Motion) return playMotion(scene[reveal.clips.at(0)], finish);
   if (reveal.kind == Reveal::DoubleFade) {
     Clip& first = scene[reveal.clips.at(0)];
     Clip& second = scene[reveal.clips.at(1)];
@@ -97,20 +106,22 @@ void armOffer(Level& level, Clip& scene, const Offer& offer) {
   if (*offer.flag) {
     scene[offer.clip].visible = false;
     for (const char* other : offer.alsoHides) scene[other].visible = false;
+    if (offer.next) scene.gotoAndStop(offer.next);
     return;
   }
   scene[offer.clip].on(offer.on.value_or(level.sceneOptions.takeEvent),
                        [&level, &scene, offer] { take(level, scene, offer); });
 }
 
-void playSolved(Level& level, Clip& scene, Frame play) {
+void playSolved(Level& level, Clip& scene, Frame play, std::optional<rt::Duration> delay) {
   level.DisabledFunc();
   const auto open = [&level, &scene, play] {
     level.spots.setInnerZoom(false);
     scene.gotoAndPlay(play);
   };
-  if (level.sceneOptions.solveDelay == rt::Duration{}) return open();
-  scene.after(level.sceneOptions.solveDelay, open);
+  const rt::Duration wait = delay.value_or(level.sceneOptions.solveDelay);
+  if (wait == rt::Duration{}) return open();
+  scene.after(wait, open);
 }
 
 Scene& Scene::on(Frame frame, rt::Script script, std::initializer_list<const char*> children) {
@@ -146,14 +157,8 @@ Scene& Scene::animation(Frame inputOff, Frame inputOn) {
 }
 
 Scene& Scene::interlude(Frame frame) {
-  const auto playMotion = [](Clip& scene) {
-    Clip& motion = scene["motion"];
-    motion.play();
-    motion.on(Event::EnterFrame, [&scene, &motion] {
-      if (!motion.playing()) scene.play();
-    });
-  };
-  return rest(frame).on(frame, playMotion, {"motion"});
+  const auto wait = [](Clip& scene) { playMotion(scene["motion"], [&scene] { scene.play(); }); };
+  return rest(frame).on(frame, wait, {"motion"});
 }
 
 Scene& Scene::offer(const Offer& offer) {

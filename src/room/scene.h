@@ -27,13 +27,14 @@ struct Condition : std::function<bool()> {
 
 Condition allOf(std::vector<const bool*> flags);
 
-// How the result of a use is brought into sight, with input off. Its clips are transparent until then.
+// How the result of a use is brought into sight, with input off. Its clips are transparent until then,
+// except a motion, which waits on its first frame and is played through.
 struct Reveal {
-  enum Kind { None, Fade, DoubleFade, CircleIris, SquareIris };
+  enum Kind { None, Fade, DoubleFade, CircleIris, SquareIris, Motion };
 
   Kind kind = None;
   // A double fade shows the first and then gives way to the second; the other kinds show all together.
-  std::vector<const char*> clips = {"ncNew"};
+  std::vector<const char*> clips = {kind == Motion ? "motion" : "ncNew"};
   rt::Duration over = kind == Fade || kind == DoubleFade ? 400ms : 800ms;  // of a double fade's first half
 };
 
@@ -60,6 +61,7 @@ struct Offer {
   std::vector<const char*> alsoHides;
   int* count = nullptr;  // of a counted item: the pieces held
   Handler then;          // runs once the flag is set, before the item flies
+  Frame next;            // the resting frame behind the take, if it is another
 };
 
 // Dials `d1`, `d2` ..., each turned one frame by a click and never past its last.
@@ -101,7 +103,7 @@ class Scene {
   Scene& door(const Step& step) { return use(step); }
   // Input is off from the first of these frames to the second.
   Scene& animation(Frame inputOff, Frame inputOn);
-  // An animation waits on `frame`, the only one with the child `motion`, until that has played through.
+  // An animation waits on `frame` until the child `motion`, which stands on no other, has played through.
   Scene& interlude(Frame frame);
   Scene& offer(const Offer& offer);
   // Showing `frame` counts as seeing the clue.
@@ -123,8 +125,8 @@ class Scene {
 void hideUntilRevealed(Clip& scene, const Reveal& reveal);
 void playReveal(Level& level, Clip& scene, const Reveal& reveal, const Handler& then);
 void armOffer(Level& level, Clip& scene, const Offer& offer);
-// Blocks input, waits the level's solve delay, leaves any inner zoom and plays on from `play`.
-void playSolved(Level& level, Clip& scene, Frame play);
+// Blocks input, waits `delay` or else the level's solve delay, leaves any inner zoom and plays on from `play`.
+void playSolved(Level& level, Clip& scene, Frame play, std::optional<rt::Duration> delay = {});
 
 // Makes frame 1 of a spot clip show the spot's progress.
 class RoomLook {
