@@ -1,6 +1,7 @@
 #include "platform/images.h"
 
 #include <SDL_ttf.h>
+#include <malloc.h>
 #include <webp/decode.h>
 
 #include <future>
@@ -50,6 +51,10 @@ Image decode(const rt::Picture& picture, rt::Point scale) {
 }  // namespace
 
 ImageCache::ImageCache(std::filesystem::path fontFile) : fontFile_(std::move(fontFile)) {
+#ifdef __GLIBC__
+  // Large blocks get pages of their own, or each decoding thread's heap would hoard what the cache frees.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   if (TTF_Init() == 0) font_ = TTF_OpenFont(fontFile_.c_str(), 16);
   if (!font_) throw std::runtime_error("cannot read " + fontFile_.string());
 }

@@ -15,10 +15,11 @@ json timeless(const room::Level& level) {
   return without(level.state().toJson(), {"score", "timerunss", "min", "sec", "timeCnt", "ans"});
 }
 
-// What does not depend on the order in which things were done, nor on how far the exit has played.
+// What does not depend on the order in which things were done, nor on how far the exit has played. The stove
+// stays in `MArr1`, with nothing left to do, if the game is saved while it heats up.
 json progressOf(const room::Level& level) {
-  json state =
-      without(timeless(level), {"cframe", "gameStatus", "open11", "TopCount", "HitClip", "downPressed", "MArr3"});
+  json state = without(timeless(level),
+                       {"cframe", "gameStatus", "open11", "TopCount", "HitClip", "downPressed", "MArr1", "MArr3"});
   if (state.contains("WoodpieceCount")) state = without(state, {"WoodpieceCount", "IconCount"});
   std::sort(state["array"].begin(), state["array"].end());
   return state;

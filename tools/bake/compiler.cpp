@@ -57,15 +57,25 @@ Point pivotOf(const Element& element) {
 
 json toJson(const rt::Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
-json keysToJson(const std::vector<rt::Keyframe>& keys, const Matrix& toClip) {
+// The element's keys, for a clip whose parent's coordinates are reached through `toClip`.
+std::vector<rt::Keyframe> keysInClip(const Element& element, int frameCount, const Matrix& toClip) {
   const double turn = toClip.a * toClip.d < toClip.b * toClip.c ? -1 : 1;  // a mirror turns the other way
-  json list;
-  for (const auto& [frame, pose, ease] : keys) {
-    const Point move = toClip * pose.position() - toClip * Point{};
-    list.push_back({frame, ease, move.x, move.y, pose.scaleX, pose.scaleY, turn * pose.rotation, turn * pose.skewX,
-                    turn * pose.skewY, pose.alpha});
+  auto keys = keysOf(element, frameCount);
+  for (auto& [frame, pose, ease] : keys) {
+    pose.moveTo(toClip * pose.position() - toClip * Point{});
+    for (double* angle : {&pose.rotation, &pose.skewX, &pose.skewY}) *angle *= turn;
   }
-  return list;
+  return keys;
+}
+
+// All of a clip that its keys ever bring into `sight`.
+rt::Rect sightAlong(const std::vector<rt::Keyframe>& keys, const rt::Rect& sight) {
+  rt::Rect seen;
+  for (int frame = keys.front().frame; frame <= keys.back().frame; ++frame) {
+    const Matrix pose = rt::poseAt(keys, frame).matrix();
+    if (pose.invertible()) seen = seen | pose.inverse() * sight;
+  }
+  return seen;
 }
 
 json fieldToJson(const Element& element, const Matrix& toClip) {
@@ -104,16 +114,16 @@ struct Compiler::Context {
   std::vector<Wrapper> wrappers;
   int frameCount = 0;  // of the nearest timeline
   double density = 2;
-  bool staysOnStage = true;
-  int stillFrame = 0;             // inside a still: the frame that it shows
-  std::vector<std::string> kept;  // inside a still: the names that stay clips
+  std::optional<rt::Rect> sight = rt::kStageArea;  // the part of the clip that can ever be seen, if known
+  int stillFrame = 0;                              // inside a still: the frame that it shows
+  std::vector<std::string> kept;                   // inside a still: the names that stay clips
   int depth = 0;
 
   void moveOriginTo(Point origin) {
     const Matrix shift = Matrix::translation(origin * -1);
     toClip = shift * toClip;
     for (Wrapper& wrapper : wrappers) wrapper.toClip = shift * wrapper.toClip;
-    staysOnStage = staysOnStage && origin == Point{};
+    if (sight) sight = shift * *sight;
   }
 };
 
@@ -127,7 +137,7 @@ class Compiler::Node {
   void draw(const Element& element, const Context& context) {
     if (recipe_.density != context.density) endRun();
     if (run_.empty()) {
-      recipe_ = {.density = context.density, .staysOnStage = context.staysOnStage};
+      recipe_ = {.density = context.density, .sight = context.sight};
       runStart_ = element;
     }
     run_.add(element, context.toClip, context.wrappers);
@@ -236,10 +246,14 @@ void Compiler::addClip(const Element& element, const Context& context, Node& par
   inner.moveOriginTo(origin);
   const bool inStill = context.stillFrame != 0;
   if (inStill && (frameCountOf(element) != 0 || element.has("data-place"))) inner.stillFrame = 0;
-  if (!inStill && element.has("data-keys")) {
-    node.clip["keys"] = keysToJson(keysOf(element, context.frameCount), context.toClip);
-    inner.staysOnStage = false;
+  const auto keys = inStill ? std::vector<rt::Keyframe>() : keysInClip(element, context.frameCount, context.toClip);
+  for (const auto& [frame, pose, ease] : keys) {
+    node.clip["keys"].push_back(
+        {frame, ease, pose.x, pose.y, pose.scaleX, pose.scaleY, pose.rotation, pose.skewX, pose.skewY, pose.alpha});
   }
+  if (element.has("data-name") && (origin != Point{} || !keys.empty()))
+    inner.sight.reset();  // code may move it anywhere
+  if (inner.sight && !keys.empty()) inner.sight = sightAlong(keys, *inner.sight);
   visitContent(element, inner, node);
   json clip = node.finish();
   if (inStill || !element.has("data-on")) return parent.add(std::move(clip));

@@ -22,7 +22,7 @@ using rt::Rect;
 constexpr int kRecipeVersion = 1;               // raise it whenever a recipe would render differently
 constexpr Rect kReach{-800, -480, 2000, 1280};  // how far from its clip's origin a drawing may lie
 constexpr double kProbeDensity = 0.125;
-constexpr float kQuality = 88;
+constexpr float kQuality = 85;
 
 // Premultiplied ARGB.
 struct Raster {
@@ -168,6 +168,12 @@ std::string encoded(Raster raster, bool opaque, bool lossless) {
   return bytes;
 }
 
+// In whole pixels of the probe.
+Rect reachOf(const PictureRecipe& recipe) {
+  const auto toProbe = rt::Matrix::scaling(kProbeDensity, kProbeDensity);
+  return toProbe.inverse() * (toProbe * (recipe.sight.value_or(kReach) & kReach)).roundedOut();
+}
+
 // A pattern whose tile is smaller than a pixel paints nothing, so the probe paints each one solid.
 std::string withSolidPatterns(std::string svg) {
   svg = replaced(std::move(svg), "<pattern ", R"(<linearGradient gradientUnits="userSpaceOnUse" )");
@@ -181,7 +187,8 @@ Raster renderTightly(const PictureRecipe& recipe) {
     throwOutOfFocus(raster);
     return raster;
   }
-  const Rect reach = recipe.staysOnStage ? rt::kStageArea : kReach;
+  const Rect reach = reachOf(recipe);
+  if (reach.empty()) return {{}, recipe.density};
   const Rect probed = inkedArea(render(withSolidPatterns(recipe.svg), reach, kProbeDensity), 0);
   if (probed.empty()) return {{}, recipe.density};
   const Raster raster = render(recipe.svg, probed.grown(16) & reach, recipe.density);
@@ -238,8 +245,9 @@ void writeWhole(const fs::path& path, std::string_view bytes) {
 }
 
 std::string Pictures::request(PictureRecipe recipe, const Element& source) {
+  const auto [x, y, width, height] = reachOf(recipe);
   const std::string key =
-      nlohmann::json{kRecipeVersion, recipe.density, recipe.staysOnStage, recipe.backdrop}.dump() + recipe.svg;
+      nlohmann::json{kRecipeVersion, recipe.density, recipe.backdrop, x, y, width, height}.dump() + recipe.svg;
   gchar* checksum = g_compute_checksum_for_string(G_CHECKSUM_SHA256, key.data(), std::ssize(key));
   std::string name(checksum, 16);
   g_free(checksum);

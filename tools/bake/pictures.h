@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "bake/sources.h"
 
@@ -9,8 +10,8 @@ namespace bake {
 struct PictureRecipe {
   std::string svg;  // the content of an <svg> element, in the clip's coordinates
   double density = 2;
-  bool staysOnStage = false;  // what lies outside the stage can be cut off
-  bool backdrop = false;      // thrown out of focus
+  std::optional<rt::Rect> sight;  // if known, the only part that can ever be seen
+  bool backdrop = false;          // thrown out of focus
 };
 
 // Renders pictures into a cache in which each is named after its recipe, so that none is rendered twice.
