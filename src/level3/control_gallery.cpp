@@ -58,7 +58,7 @@ void addBlind(Game_3& game) {
   game.scene("Symbol50copy2_283")
       .use({.target = "handle1", .item = item::Crank, .flag = &v.handle1_hit, .reveal = {Reveal::Motion}, .next = 2})
       .skip(2, &v.TimeDone, 3)
-      .on(2, armCrank, {"hand1", "dd", "hit1", "canvas"})
+      .on(2, armCrank, {"hand1", "dd", "hit1", "ball", "canvas"})
       .clue(3, &v.hint6);
   game.roomLook("Symbol49copy_282").shows(3, &v.handle1_hit).shows(4, &v.TimeDone);
 }

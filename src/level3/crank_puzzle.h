@@ -13,12 +13,11 @@ class CrankPuzzle {
   void startDrag();
   void wind();
   void endDrag();
-  double pointerAngle() const;
 
   rt::Clip& winch_;
   rt::Clip& crank_;
+  rt::Clip& grip_;  // marks the pointer while the crank is held
   rt::Handler wound_;
-  double lastAngle_ = 0;  // of the pointer about the hub, in degrees
 };
 
 }  // namespace level3

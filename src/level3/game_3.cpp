@@ -47,7 +47,8 @@ void Game_3::addDialSpot(const DialSpot& spot) {
               .play = 3,
               .next = "a3",
               .then = discardClues})
-      .animation(3, "a3");
+      .animation(3, 4)
+      .interlude(3);
   addRewards(spot.spotClip, spot.closeUp, spot.solved, spot.rewards);
 }
 

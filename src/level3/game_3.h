@@ -8,7 +8,7 @@ namespace level3 {
 
 using namespace room;  // NOLINT(google-build-using-namespace): the vocabulary in which a level is written
 
-// A lock whose `house` leads to its dials on frame 2. The frames from 3 on open it, and on "a3" the rewards
+// A lock whose `house` leads to its dials on frame 2. Frame 3's `motion` opens it, and on "a3" the rewards
 // lie ready.
 struct DialSpot {
   const char* spotClip;

@@ -57,7 +57,7 @@ void HexRingBoard::endTurn(int rotor) {
   hatch_[numbered("r", rotor)].gotoAndStop(kRotorIdle);
   if (!ring_.solved() || !game_.vars.hint7) return game_.EnabledFunc();
   game_.vars.puz1 = true;
-  hatch_.after(200ms, [this] { hatch_.gotoAndPlay("b1"); });
+  playSolved(game_, hatch_, "b1", 200ms);
 }
 
 }  // namespace level3

@@ -22,7 +22,7 @@ void armValves(Game_3& game, Clip& board) {
     board["b1"].gotoAndStop(sequence.selector());
     if (!sequence.solved()) return;
     game.vars.solve5 = true;
-    playSolved(game, board, 3);
+    playSolved(game, board, 3, 0ms);
   });
 }
 
@@ -57,12 +57,15 @@ void addPumpCover(Game_3& game) {
       });
     }
   };
-  game.scene("cover-screw").animation(2, 7).interlude(2).on(7, [&game](Clip& screw) {
+  const auto endTurn = [&game](Clip& screw) {
     game.inventory.giveBack(item::Screwdriver);
     if (!game.vars.screw_used) return;
     Clip& cover = screw.ancestor("Symbol33copy_194");
     cover.after(400ms, [&cover] { cover.gotoAndPlay(2); });
-  });
+  };
+  for (const char* screw : {"Symbol90_195", "Symbol90copy_196", "Symbol90copy2_198", "Symbol90copy3_197"}) {
+    game.scene(screw).animation(2, 7).interlude(2).on(7, endTurn);
+  }
   game.scene("Symbol33copy_194")
       .skip(1, &v.screw_used, "a1")
       .on(1, setUpScrews, {"b1", "b2", "b3", "b4"})
@@ -116,7 +119,6 @@ void addPumpRoom(Game_3& game) {
                     .clue = &v.hint9,
                     .solved = &v.solve4,
                     .rewards = {{.clip = "magnet", .item = item::Magnet, .flag = &v.magnet_taken}}});
-  game.scene("Symbol29_179").interlude(3);
 }
 
 }  // namespace level3

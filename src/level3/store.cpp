@@ -34,11 +34,7 @@ void armOrderCode(Game_3& game, Clip& box) {
       button.after(200ms, [&button] { button.glow.reset(); });
       if (!game.vars.hint2 || !std::ranges::equal(pushed, kOrder)) return;
       game.vars.solve12 = true;
-      game.DisabledFunc();
-      box.after(500ms, [&game, &box] {
-        game.spots.setInnerZoom(false);
-        box.gotoAndPlay(3);
-      });
+      playSolved(game, box, 3, 500ms);
     });
   }
 }
@@ -81,7 +77,6 @@ void addTin(Game_3& game) {
                     .clue = &v.hint6,
                     .solved = &v.solve11,
                     .rewards = {{.clip = "fuse", .item = item::Fuse, .flag = &v.fuse_taken}}});
-  game.scene("Symbol62copy_322").interlude(3);
 }
 
 }  // namespace

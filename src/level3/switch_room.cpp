@@ -29,7 +29,6 @@ void addDrawer(Game_3& game) {
        .clue = &v.hint5,
        .solved = &v.solve6,
        .rewards = {ball("ball1", &v.ball1_taken), ball("ball2", &v.ball2_taken), ball("ball3", &v.ball3_taken)}});
-  game.scene("Symbol35copy_207").interlude(3);
 }
 
 // The latch, the gate, the missing wheel and a turn of it bring down the four inks.

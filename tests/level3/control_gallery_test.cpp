@@ -72,9 +72,14 @@ TEST(ControlGallery, TheCrankKeepsItsAngleBetweenDragsAndSurvivesASaveAsTheBlind
   Game game;
   game.resumeFrom(3, {{"lastFrame", kGallery}, {"array", {item::Crank}}});
   game.tap("dor.m4 md27 handle1");
-  game.run("down 480 335; move 490 380; move 440 410; up 440 410; move 390 380; move 390 330; move 440 305; settle");
+  slide(game, 440, 400, 400);
+  game.run("up 400 400");
+  slide(game, 440, 790, 400);
+  game.run("up 790 400; settle");
+  EXPECT_EQ(game.level().clip()["hand1"].pose.rotation, 80);
   EXPECT_EQ(game.get("TimeDone"), false);
-  game.run("down 440 410; move 390 380; move 390 330; move 440 305; move 480 335");
+  game.run("down 440 400");
+  for (int move = 0; move < 50; ++move) game.run(rt::numbered("move 400 ", 300 + move));
   game.saveAndResume();
   EXPECT_EQ(game.get("hint6"), true);
 }
