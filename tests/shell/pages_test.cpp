@@ -35,6 +35,24 @@ TEST(Pages, EveryLevelOpensAlsoFromTheSecondPageOfTheSelect) {
   }
 }
 
+TEST(Pages, EveryLinkOpensAPageThatShipsWithTheGame) {
+  Game game;
+  std::set<std::string> pages;
+  const auto follow = [&](const std::string& targets) {
+    game.tap(targets);
+    const std::string page = std::exchange(game.driver().system.lastAddress, {});
+    EXPECT_TRUE(is_regular_file(platform::findAssets() / page)) << targets << " -> " << page;
+    pages.insert(page);
+  };
+  game.run("wait 9000");
+  follow("more_btn");
+  follow("Symbol1copy46_18");
+  follow("play_btn next_btns lmc.m1 play_btn walk_btn vid_Btn");
+  follow("hm_btn hmeyes_Btn lmc.m2 play_btn walk_btn vid_Btn");
+  follow("hm_btn hmeyes_Btn lmc.m3 play_btn walk_btn vid_Btn");
+  EXPECT_EQ(pages.size(), 5U);
+}
+
 TEST(Pages, NextLevelLeadsToTheNextStartPage) {
   Game game;
   game.resumeFrom(1, kWonTalvorick);
