@@ -6,7 +6,7 @@ namespace level1 {
 
 using namespace std::chrono_literals;
 
-constexpr rt::Glow kTileGlow{.rgb = 0xFFC400, .blur = 14};
+enum Tile { Water = 1, Sailboat, Steamer };  // the frames of a tile
 
 bool Harbour::canSwap(int a, int b) const {
   const int row = (a - 1) / 3;
@@ -16,11 +16,14 @@ bool Harbour::canSwap(int a, int b) const {
 }
 
 BridgePuzzle::BridgePuzzle(room::Level& level, rt::Clip& board, rt::Handler onSolved)
-    : level_(level), board_(board), onSolved_(std::move(onSolved)) {
-  showTiles();
-  for (int number = 1; number <= Harbour::kTiles; ++number) {
-    tile(number).on(rt::Event::Click, [this, number] { tap(number); });
-  }
+    : board_(board),
+      tiles_(level, board,
+             {.stem = "r",
+              .pictures = {Water, Water, Sailboat, Water, Water, Steamer, Sailboat, Water, Water},
+              .goal = {Sailboat, Water, Water, Steamer, Water, Water, Water, Water, Sailboat},
+              .glow = {.rgb = 0xFFC400, .blur = 14},
+              .canSwap = [this](int a, int b) { return harbour_.canSwap(a, b); },
+              .goalReached = std::move(onSolved)}) {
   for (int row = 1; row <= Harbour::kRows; ++row) {
     board_[rt::numbered("n", row)].on(rt::Event::Click, [this, row] { turnKnob(row); });
   }
@@ -29,42 +32,6 @@ BridgePuzzle::BridgePuzzle(room::Level& level, rt::Clip& board, rt::Handler onSo
 void BridgePuzzle::turnKnob(int row) {
   board_[rt::numbered("n", row)].gotoAndPlay(2);
   board_[rt::numbered("m", row)].tween({.rotation = harbour_.turnBridge(row), .over = 100ms});
-}
-
-void BridgePuzzle::tap(int number) {
-  const int first = std::exchange(selected_, 0);
-  if (first == 0) {
-    selected_ = number;
-    tile(number).glow = kTileGlow;
-  } else if (harbour_.canSwap(first, number)) {
-    exchange(first, number);
-  } else {
-    tile(first).glow.reset();
-  }
-}
-
-// The two clips cross and then jump home, as they exchange their pictures.
-void BridgePuzzle::exchange(int a, int b) {
-  level_.DisabledFunc();
-  const double homeA = tile(a).pose.x;
-  const double homeB = tile(b).pose.x;
-  const auto arrive = [=, this] {
-    tile(a).pose.x = homeA;
-    tile(b).pose.x = homeB;
-    tile(a).glow = tile(b).glow = std::nullopt;
-    harbour_.swap(a, b);
-    showTiles();
-    level_.EnabledFunc();
-    if (harbour_.solved()) onSolved_();
-  };
-  tile(b).glow = kTileGlow;
-  tile(a).tween({.x = homeB, .over = 400ms});
-  tile(b).tween({.x = homeA, .over = 400ms, .then = arrive});
-}
-
-void BridgePuzzle::showTiles() {
-  for (int number = 1; number <= Harbour::kTiles; ++number)
-    tile(number).gotoAndStop(int{harbour_.tiles.at(number - 1)});
 }
 
 }  // namespace level1

@@ -23,29 +23,10 @@ void addGlassCase(Game_1& game) {
   game.roomLook("Symbol6_413").shows("end", &v.open10).shows("cut", &v.c8_hitted).hides("pt1", &v.g3_taken);
 }
 
-// The music box in the gallery shows the peal. After a wrong bell the player has to step back and begin again.
-void armBells(Game_1& game, Clip& chime) {
-  constexpr int kBells = 5;
-  constexpr int kMusicBox = 1;
-  static constexpr std::array kPeal{2, 2, 2, 1, 1, 4, 3, 3, 3, 3, 3, 5};
-  auto& rung = chime.own<std::vector<int>>();
-  for (int number = 1; number <= kBells; ++number) {
-    Clip& bell = chime[numbered("d", number)];
-    bell.on(Event::Click, [&game, &chime, &rung, &bell, number] {
-      bell.gotoAndPlay(2);
-      rung.push_back(number);
-      if (!game.vars.open7 || !std::ranges::equal(rung, kPeal)) return;
-      game.vars.puzzlesolved5 = true;
-      std::erase(game.vars.MArr5, int{kMusicBox});
-      game.DisabledFunc();
-      chime.after(500ms, [&chime] { chime.gotoAndPlay(3); });
-    });
-  }
-}
-
-// The cross lowers the bar that holds the five bells still.
+// The cross lowers the bar that holds the five bells still. The music box in the gallery shows their peal.
 void addBells(Game_1& game) {
   constexpr int kSpot = 4;
+  constexpr int kMusicBox = 1;
   MyVar1& v = game.vars;
   game.scene("Symbol100_373")
       .use({.target = "mc",
@@ -55,8 +36,14 @@ void addBells(Game_1& game) {
             .next = "s1",
             .then =
                 [&game] { game.spots.spot(kSpot)["bar"].tween({.y = 64, .over = 700ms, .ease = rt::Ease::SineIn}); }})
-      .skip("s1", &v.puzzlesolved5, "end")
-      .on("s1", [&game](Clip& chime) { armBells(game, chime); }, {"d1", "d2", "d3", "d4", "d5"})
+      .sequence({.frame = "s1",
+                 .order = {2, 2, 2, 1, 1, 4, 3, 3, 3, 3, 3, 5},
+                 .clue = &v.open7,
+                 .flag = &v.puzzlesolved5,
+                 .delay = 500ms,
+                 .play = 3,
+                 .next = "end",
+                 .then = [&v] { std::erase(v.MArr5, int{kMusicBox}); }})
       .animation(3, 15)
       .offer(
           {.frame = "end", .clip = "pt1", .item = item::LampOil, .flag = &v.ab1_taken, .then = game.finishes(kSpot)});

@@ -9,7 +9,10 @@ LevelOptions options() {
           .store = "Talvorick",
           .makeState = makeState<MyVar1>,
           .leftTurnDeselects = false,
-          .inventory = {.hasCaption = true, .reopensOwnPage = false, .panelCloseEvent = Event::Click},
+          .inventory = {.inspectable = {item::Note},
+                        .hasCaption = true,
+                        .reopensOwnPage = false,
+                        .panelCloseEvent = Event::Click},
           .spots = {.views = {{"dor1.dor", "dor1.Down_btn", 1, 9},
                               {"dor2.dor", "dor2.Down_btn", 1, 5},
                               {"dor3.dor", "dor3.Down_btn", 1, 5},
@@ -55,8 +58,6 @@ std::vector<int>& Game_1::openSpots() const {
 }
 
 bool Game_1::spotOpens(int spot) const { return std::ranges::count(openSpots(), spot) != 0; }
-
-int Game_1::pageOf(int item) const { return item == item::Note ? 2 : 0; }
 
 void Game_1::setUpGame() { clip()["BlackTween"].visible = clip()["BlackTween1"].visible = false; }
 

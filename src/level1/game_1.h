@@ -38,7 +38,6 @@ class Game_1 final : public Level {
 
  private:
   bool spotOpens(int spot) const override;
-  int pageOf(int item) const override;
   void setUpGame() override;
   void viewEntered() override;
   std::vector<int>& openSpots() const;

@@ -5,18 +5,15 @@
 namespace level2 {
 namespace {
 
-// The inspectable items, in the order of their pages from frame 2 of the panel on.
-constexpr std::array<int, 13> kInspectable{
-    item::BottleScroll, item::Bottle,       item::ScissorBlade, item::HalfMagnet, item::MuddyPlate,
-    item::Crank,        item::Firewood,     item::Battery,      item::Bowl,       item::SealedLetter,
-    item::Tin,          item::ParcelScroll, item::Book};
-
 LevelOptions options() {
   return {.library = "level2",
           .symbol = "Game_2",
           .store = "Merrowfane",
           .makeState = makeState<MyVar2>,
-          .inventory = {.scrollTime = 500ms},
+          .inventory = {.inspectable = {item::BottleScroll, item::Bottle, item::ScissorBlade, item::HalfMagnet,
+                                        item::MuddyPlate, item::Crank, item::Firewood, item::Battery, item::Bowl,
+                                        item::SealedLetter, item::Tin, item::ParcelScroll, item::Book},
+                        .scrollTime = 500ms},
           .spots = {.views = {{"Clip1", "Down_btn", 1, 8},
                               {"Clip2", "Down_btn", 9, 15},
                               {"Clip3", "Down_btn", 16, 25},
@@ -26,7 +23,7 @@ LevelOptions options() {
                     .clipStem = "mv",
                     .backEvent = Event::Press,
                     .zoomDeselects = true},
-          .scenes = {.doorDeselects = true, .dialSound = "numtext", .solveDelay = 300ms}};
+          .scenes = {.doorDeselects = true, .lockSound = "numtext", .solveDelay = 300ms}};
 }
 
 }  // namespace
@@ -65,11 +62,7 @@ bool Game_2::spotOpens(int spot) const {
   return !vars.FrmArr.at(spot) && (!onFarBank || vars.HammerHitArr[2]) && (!onIsland || vars.boatrider_hitted);
 }
 
-int Game_2::pageOf(int item) const {
-  const auto found = std::ranges::find(kInspectable, item);
-  if (found == kInspectable.end() || (item == item::Crank && vars.HandlerHitArr[2])) return 0;
-  return 2 + static_cast<int>(found - kInspectable.begin());
-}
+int Game_2::pageOf(int item) const { return item == item::Crank && vars.HandlerHitArr[2] ? 0 : Level::pageOf(item); }
 
 Handler Game_2::finishes(int spot, std::vector<const bool*> onceSet) {
   return [this, spot, done = allOf(std::move(onceSet))] {

@@ -1,5 +1,5 @@
 #include "level2/game_2.h"
-#include "level2/tile_ring.h"
+#include "room/swap_board.h"
 
 namespace level2 {
 namespace {
@@ -43,28 +43,18 @@ void addWheat(Game_2& game, MyVar2& vars) {
   game.roomLook("wheat-spot", "box").shows(2, &vars.SickleHitArr[2]).hides("grain", &vars.grainNum);
 }
 
-// Six strokes on the sun, `d1`, then nine on the moon. Only stepping back undoes a wrong one.
-void armGongs(Game_2& game, Clip& scene) {
-  auto& strokes = scene.own<std::string>();
-  for (const char gong : {'1', '2'}) {
-    Clip& struck = scene[std::string{'d', gong}];
-    struck.on(Event::Click, [&, gong] {
-      game.playSound("numtext");
-      struck.gotoAndPlay(2);
-      strokes += gong;
-      if (strokes != "111111222222222" || !game.vars.NumberClue) return;
-      game.vars.NumberDone = true;
-      game.finishes(kOrchardCrate, {&game.vars.chiselNum})();
-      playSolved(game, scene, "a3");
-    });
-  }
-}
-
+// Six strokes on the sun, `d1`, then nine on the moon.
 void addGongs(Game_2& game, MyVar2& vars) {
   game.scene("Symbol6_25")
       .skip(1, &vars.NumberDone, "a4")
       .door({.target = "door1", .next = "a2"})
-      .on("a2", [&](Clip& scene) { armGongs(game, scene); }, {"d1", "d2"})
+      .sequence({.frame = "a2",
+                 .order = {1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2},
+                 .clue = &vars.NumberClue,
+                 .flag = &vars.NumberDone,
+                 .play = "a3",
+                 .next = "a4",
+                 .then = game.finishes(kOrchardCrate, {&vars.chiselNum})})
       .animation("a3", 9)
       .offer(
           {.frame = "a4", .clip = "hammer", .item = item::Hammer, .flag = &vars.hammerNum, .then = game.finishes(4)});
@@ -107,14 +97,24 @@ void openGate(Game_2& game, Clip& gate) {
   gate.after(500ms, [&gate] { gate.gotoAndPlay("a4"); });
 }
 
+// The four seasons on a ring, on which only neighbours change places.
+void armTileRing(Game_2& game, Clip& gate) {
+  gate.own<SwapBoard>(game, gate,
+                      SwapBoard::Rules{.stem = "m",
+                                       .pictures = {4, 3, 1, 2},
+                                       .goal = {1, 2, 3, 4},
+                                       .glow = {.rgb = 0x99FF00, .blur = 15},
+                                       .canSwap = [](int a, int b) { return (a - b) % 2 != 0; },
+                                       .goalReached = [&] { openGate(game, gate); }});
+}
+
 void addGate(Game_2& game, MyVar2& vars) {
   game.scene("Symbol19_56")
       .door({.target = "door1", .next = "a2"})
       .skip(
           "a2", [&] { return iconsPlaced(vars) == std::ssize(kIcons); }, "a3")
       .on("a2", [&](Clip& board) { armIconBoard(game, board); }, {"box1", "Icon28", "Icon29", "Icon52", "Icon60"})
-      .on("a3", [&](Clip& gate) { gate.own<TileRing>(game, gate, [&] { openGate(game, gate); }); },
-          {"m1", "m2", "m3", "m4"})
+      .on("a3", [&](Clip& gate) { armTileRing(game, gate); }, {"m1", "m2", "m3", "m4"})
       .on("a4", [&](Clip&) { game.DisabledFunc(); })
       .on(71, [&](Clip&) { game.host.playLevelComplete(); });
 }

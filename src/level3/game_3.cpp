@@ -3,27 +3,27 @@
 namespace level3 {
 namespace {
 
-// The inspectable items, in the order of their pages from frame 2 of the panel on.
-constexpr std::array<int, 4> kInspectable{item::StampedPlate, item::CircuitBoard, item::Bowl, item::Magnet};
-
 LevelOptions options() {
-  return {
-      .library = "level3",
-      .symbol = "Game_3",
-      .store = "Ostrelly",
-      .makeState = makeState<MyVar3>,
-      .resetUnmutes = false,
-      .inventory = {.clicks = false, .secondPressDeselects = false, .marksSlot = false, .inspectingDeselects = false},
-      .spots = {.views = {{"dor1.dor", "dor1.Down_btn", 1, 5},
-                          {"dor2.dor", "dor2.Down_btn", 1, 5},
-                          {"dor3.dor", "dor3.Down_btn", 1, 5},
-                          {"dor4.dor", "dor4.Down_btn", 1, 5},
-                          {"dor5.dor", "dor5.Down_btn", 1, 5},
-                          {"dor6.dor", "dor6.Down_btn", 1, 5},
-                          {"dor7.dor", "dor7.Down_btn", 1, 4}},
-                .openDelay = 10ms,
-                .backClicks = false},
-      .scenes = {.takeGlows = true, .solveDelay = 300ms}};
+  return {.library = "level3",
+          .symbol = "Game_3",
+          .store = "Ostrelly",
+          .makeState = makeState<MyVar3>,
+          .resetUnmutes = false,
+          .inventory = {.inspectable = {item::StampedPlate, item::CircuitBoard, item::Bowl, item::Magnet},
+                        .clicks = false,
+                        .secondPressDeselects = false,
+                        .marksSlot = false,
+                        .inspectingDeselects = false},
+          .spots = {.views = {{"dor1.dor", "dor1.Down_btn", 1, 5},
+                              {"dor2.dor", "dor2.Down_btn", 1, 5},
+                              {"dor3.dor", "dor3.Down_btn", 1, 5},
+                              {"dor4.dor", "dor4.Down_btn", 1, 5},
+                              {"dor5.dor", "dor5.Down_btn", 1, 5},
+                              {"dor6.dor", "dor6.Down_btn", 1, 5},
+                              {"dor7.dor", "dor7.Down_btn", 1, 4}},
+                    .openDelay = 10ms,
+                    .backClicks = false},
+          .scenes = {.takeGlows = true, .solveDelay = 300ms}};
 }
 
 }  // namespace
@@ -85,11 +85,6 @@ bool Game_3::spotOpens(int spot) const {
       {v.handle2_taken, v.handle3_taken, allCatches, v.puz},
   }};
   return !finished.at(view()).at(spot - 1);
-}
-
-int Game_3::pageOf(int item) const {
-  const auto found = std::ranges::find(kInspectable, item);
-  return found == kInspectable.end() ? 0 : 2 + static_cast<int>(found - kInspectable.begin());
 }
 
 void Game_3::setUpGame() {

@@ -46,7 +46,6 @@ class Game_3 final : public Level {
  private:
   void addRewards(const char* spotClip, const char* closeUp, const bool* open, const std::vector<Offer>& rewards);
   bool spotOpens(int spot) const override;
-  int pageOf(int item) const override;
   void showZoom(bool open) override;
   void itemLanded(int item) override;
   void setUpGame() override;

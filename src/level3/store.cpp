@@ -21,29 +21,24 @@ void addSootyPanel(Game_3& game) {
   game.roomLook("Symbol64copy_328").shows(4, &v.Click12).shows(5, &v.brush_hit).shows(3, &v.solve10);
 }
 
-// The first five pushes must be `d1` to `d5`; after a wrong one, only stepping back starts afresh.
-void armOrderCode(Game_3& game, Clip& box) {
-  static constexpr std::array kOrder{1, 2, 3, 4, 5};
-  auto& pushed = box.own<std::vector<int>>();
-  for (const int number : kOrder) {
-    Clip& button = box[numbered("d", number)];
-    button.on(Event::Click, [&game, &box, &button, &pushed, number] {
-      pushed.push_back(number);
-      button.nextFrame();
-      button.glow = rt::Glow{.rgb = 0xFFFF00, .blur = 4};
-      button.after(200ms, [&button] { button.glow.reset(); });
-      if (!game.vars.hint2 || !std::ranges::equal(pushed, kOrder)) return;
-      game.vars.solve12 = true;
-      playSolved(game, box, 3, 500ms);
-    });
-  }
+void pushIn(Clip& button) {
+  button.nextFrame();
+  button.glow = rt::Glow{.rgb = 0xFFFF00, .blur = 4};
+  button.after(200ms, [&button] { button.glow.reset(); });
 }
 
 void addButtonBox(Game_3& game) {
   MyVar3& v = game.vars;
   game.scene("Symbol70copy_345")
       .innerZoom({.target = "mm", .flag = &v.solve12, .next = "a3"})
-      .on(2, [&game](Clip& box) { armOrderCode(game, box); }, {"d1", "d2", "d3", "d4", "d5"})
+      .sequence({.frame = 2,
+                 .order = {1, 2, 3, 4, 5},
+                 .showPress = pushIn,
+                 .clue = &v.hint2,
+                 .flag = &v.solve12,
+                 .delay = 500ms,
+                 .play = 3,
+                 .next = "a3"})
       .animation(3, 4)
       .interlude(3)
       .offer({.frame = "a3", .clip = "nob", .item = item::Knob, .flag = &v.nob_taken});

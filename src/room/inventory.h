@@ -7,7 +7,8 @@ namespace room {
 class Level;
 
 struct InventoryOptions {
-  bool clicks = true;  // a press on an icon and a use sound "Button"
+  std::vector<int> inspectable;  // in the order of their pages, from frame 2 of the panel on
+  bool clicks = true;            // a press on an icon and a use sound "Button"
   bool secondPressDeselects = true;
   bool marksSlot = true;            // the selected item's slot shows its frame 2
   bool hasCaption = false;          // `ntxt` names the selected item
@@ -21,7 +22,7 @@ struct InventoryOptions {
 // Items are named by their ids; the list of those held is the state's `array`.
 class Inventory {
  public:
-  Inventory(Level& level, InventoryOptions options) : level_(level), options_(options) {}
+  Inventory(Level& level, InventoryOptions options) : level_(level), options_(std::move(options)) {}
 
   // Arms the bar and the panel and shows the items held. Once a game.
   void inventrys();

@@ -122,6 +122,12 @@ void Level::turnTo(Frame frame, bool deselect) {
   clip().gotoAndStop(frame);
 }
 
+int Level::pageOf(int item) const {
+  const auto& pages = options_.inventory.inspectable;
+  const auto found = std::ranges::find(pages, item);
+  return found == pages.end() ? 0 : 2 + static_cast<int>(found - pages.begin());
+}
+
 void Level::showZoom(bool open) {
   state().HitClip = open;
   clip()["Left_btn"].visible = clip()["Right_btn"].visible = !open;

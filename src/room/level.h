@@ -100,7 +100,7 @@ class Level {
 
   virtual bool spotOpens(int spot) const = 0;
   // The frame of `panel` on which the item is inspected, or 0.
-  virtual int pageOf(int item) const = 0;
+  virtual int pageOf(int item) const;
   // Records whether a close-up is open, and shows the arrows or the back button accordingly.
   virtual void showZoom(bool open);
   // Ends a pick-up: the icon pulses and input comes back.

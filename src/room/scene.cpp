@@ -50,7 +50,7 @@ void take(Level& level, Clip& scene, const Offer& offer) {
 }
 
 void turnDial(Level& level, Clip& scene, const DialLock& lock, Clip& dial) {
-  if (level.sceneOptions.dialSound) level.playSound(level.sceneOptions.dialSound);
+  if (level.sceneOptions.lockSound) level.playSound(level.sceneOptions.lockSound);
   dial.nextFrame();
   if (*lock.flag || (lock.clue && !*lock.clue)) return;
   for (int number = 1; number <= std::ssize(lock.code); ++number) {
@@ -60,6 +60,16 @@ void turnDial(Level& level, Clip& scene, const DialLock& lock, Clip& dial) {
   *lock.flag = true;
   if (lock.then) lock.then();
   playSolved(level, scene, lock.play);
+}
+
+void pressInSequence(Level& level, Clip& scene, const SequenceLock& lock, std::vector<int>& pressed, int number) {
+  if (level.sceneOptions.lockSound) level.playSound(level.sceneOptions.lockSound);
+  lock.showPress(scene[numbered("d", number)]);
+  pressed.push_back(number);
+  if (pressed != lock.order || !*lock.clue) return;
+  *lock.flag = true;
+  if (lock.then) lock.then();
+  playSolved(level, scene, lock.play, lock.delay);
 }
 
 }  // namespace
@@ -180,6 +190,19 @@ Scene& Scene::dials(const DialLock& lock) {
     for (int number = 1; number <= std::ssize(lock.code); ++number) {
       Clip& dial = scene[numbered("d", number)];
       dial.on(Event::Click, [&level, &scene, lock, &dial] { turnDial(level, scene, lock, dial); });
+    }
+  });
+}
+
+Scene& Scene::sequence(const SequenceLock& lock) {
+  const int buttons = std::ranges::max(lock.order);
+  level_.scripts.expect(id_, lock.play);
+  for (int number = 1; number <= buttons; ++number) level_.scripts.expect(id_, lock.frame, numbered("d", number));
+  return skip(lock.frame, lock.flag, lock.next).on(lock.frame, [&level = level_, lock, buttons](Clip& scene) {
+    auto& pressed = scene.own<std::vector<int>>();
+    for (int number = 1; number <= buttons; ++number) {
+      scene[numbered("d", number)].on(Event::Click,
+                                      [&, lock, number] { pressInSequence(level, scene, lock, pressed, number); });
     }
   });
 }

@@ -75,6 +75,20 @@ struct DialLock {
   Handler then;
 };
 
+// Buttons `d1`, `d2` ..., to be pressed in one order from the first press on. After a wrong one, only stepping
+// back starts afresh.
+struct SequenceLock {
+  Frame frame = 1;
+  std::vector<int> order;
+  rt::Script showPress = [](Clip& button) { button.gotoAndPlay(2); };
+  const bool* clue;  // must be set at the last press
+  bool* flag;
+  std::optional<rt::Duration> delay;  // if not the level's solve delay
+  Frame play;
+  Frame next;
+  Handler then;
+};
+
 // A click on `target` leads to `zoom`, whose own `Down_btn` leads back.
 struct InnerZoom {
   Frame frame = 1;
@@ -88,8 +102,8 @@ struct SceneOptions {
   Event takeEvent = Event::Click;
   bool takeGlows = false;
   bool doorDeselects = false;
-  const char* dialSound = nullptr;
-  rt::Duration solveDelay{};  // between a lock's last click and its animation
+  const char* lockSound = nullptr;  // of a dial or a sequence lock's button
+  rt::Duration solveDelay{};        // between a lock's last click and its animation
 };
 
 // Binds steps to the frames of one symbol. Steps on the same frame run in the order given, so one that is
@@ -109,6 +123,7 @@ class Scene {
   // Showing `frame` counts as seeing the clue.
   Scene& clue(Frame frame, bool* flag);
   Scene& dials(const DialLock& lock);
+  Scene& sequence(const SequenceLock& lock);
   Scene& innerZoom(const InnerZoom& zoom);
   // Stops on `frame`, or passes on to `next` if `done` holds.
   Scene& skip(Frame frame, Condition done, Frame next);
