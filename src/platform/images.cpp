@@ -30,21 +30,48 @@ Image decode(const rt::Picture& picture, rt::Point scale) {
   Image image{.pixels = ImagePtr(pixman_image_create_bits_no_clear(format, width, height, nullptr, 0)),
               .bounds = picture.bounds(),
               .screenSized = detail == 1};
+  if (!image.pixels) throw std::runtime_error("cannot decode " + picture.file(0));
 
-  const std::string file = picture.stem() + ".webp";
-  const std::string bytes = rt::readFile(file);
-  WebPDecoderConfig config;
-  if (!image.pixels || !WebPInitDecoderConfig(&config)) throw std::runtime_error("cannot decode " + file);
-  config.options.use_scaling = 1;
-  config.options.scaled_width = width;
-  config.options.scaled_height = height;
-  config.output.colorspace = MODE_bgrA;
-  config.output.is_external_memory = 1;
-  config.output.u.RGBA = {reinterpret_cast<uint8_t*>(pixman_image_get_data(image.pixels.get())),
-                          pixman_image_get_stride(image.pixels.get()), bytesOf(image)};
-  if (WebPDecode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &config) != VP8_STATUS_OK) {
-    throw std::runtime_error("cannot decode " + file);
+  // Each band fills its share of the rows, in proportion to its own.
+  std::vector<std::string> bands;
+  std::vector<int> sourceRows{0};
+  for (int band = 0; band < picture.bands(); ++band) {
+    bands.push_back(rt::readFile(picture.file(band)));
+    int bandWidth = 0;
+    int bandHeight = 0;
+    if (!WebPGetInfo(reinterpret_cast<const uint8_t*>(bands.back().data()), bands.back().size(), &bandWidth,
+                     &bandHeight)) {
+      throw std::runtime_error("cannot decode " + picture.file(band));
+    }
+    sourceRows.push_back(sourceRows.back() + bandHeight);
   }
+  const auto rowOf = [&](int band) {
+    return static_cast<int>(std::lround(1.0 * height * sourceRows[band] / sourceRows.back()));
+  };
+  const int stride = pixman_image_get_stride(image.pixels.get());
+  auto* const pixels = reinterpret_cast<uint8_t*>(pixman_image_get_data(image.pixels.get()));
+  const auto decodeBand = [&](int band) {
+    const int top = rowOf(band);
+    const int rows = rowOf(band + 1) - top;
+    if (rows == 0) return;
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) throw std::runtime_error("cannot decode " + picture.file(band));
+    config.options.use_scaling = 1;
+    config.options.scaled_width = width;
+    config.options.scaled_height = rows;
+    config.output.colorspace = MODE_bgrA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {pixels + static_cast<ptrdiff_t>(top) * stride, stride,
+                            static_cast<size_t>(stride) * static_cast<size_t>(rows)};
+    const std::string& bytes = bands[static_cast<size_t>(band)];
+    if (WebPDecode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &config) != VP8_STATUS_OK) {
+      throw std::runtime_error("cannot decode " + picture.file(band));
+    }
+  };
+  std::vector<std::future<void>> others;
+  for (int band = 1; band < picture.bands(); ++band) others.push_back(std::async(std::launch::async, decodeBand, band));
+  decodeBand(0);
+  for (auto& other : others) other.get();
   return image;
 }
 

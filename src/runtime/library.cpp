@@ -44,7 +44,7 @@ Symbol readSymbol(const json& node, const std::string& pictureFolder) {
       symbol.field = {value.at("size"), value.at("rgb"), value.at("anchor"), value.at("text")};
     } else if (key == "picture") {
       symbol.picture.emplace(pictureFolder + value.at("file").get<std::string>(), readRect(value.at("bounds")),
-                             value.at("density"), value.at("opaque"));
+                             value.at("density"), value.at("opaque"), value.value("bands", 1));
     } else if (key == "children") {
       for (const json& child : value) symbol.children.push_back(readSymbol(child, pictureFolder));
     }

@@ -44,6 +44,26 @@ TEST(Bake, KeepsAShapeThatOnlyAFinePatternFills) {
   EXPECT_EQ(baked.colourAt(290, 125), "r--");
 }
 
+TEST(Bake, ATallPictureIsCutIntoBandsThatMeetExactly) {
+  // One row of the stage in each colour on either side of every cut, and a stripe across the middle band.
+  Baked baked(R"svg(
+<g data-symbol="scene">
+  <rect width="800" height="480" fill="#f00"/>
+  <rect y="119" width="800" height="2" fill="#0f0"/><rect y="239" width="800" height="2" fill="#00f"/>
+  <rect y="300" width="800" height="10" fill="#fff"/>
+</g>)svg");
+  for (const auto& [y, colour] : std::map<int, std::string>{{0, "r--"},
+                                                            {119, "-g-"},
+                                                            {120, "-g-"},
+                                                            {121, "r--"},
+                                                            {239, "--b"},
+                                                            {240, "--b"},
+                                                            {305, "rgb"},
+                                                            {479, "r--"}}) {
+    EXPECT_EQ(baked.colourAt(400, y), colour) << "row " << y;
+  }
+}
+
 TEST(Bake, RendersOnlyWhatChanged) {
   const Baked baked(kCupboard);
   EXPECT_EQ(baked.bake("<!-- moved down a line -->\n" + kCupboard), 0U);

@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using rt::Rect;
 
-constexpr int kRecipeVersion = 1;               // raise it whenever a recipe would render differently
+constexpr int kRecipeVersion = 2;               // raise it whenever a recipe would render differently
 constexpr Rect kReach{-800, -480, 2000, 1280};  // how far from its clip's origin a drawing may lie
 constexpr double kProbeDensity = 0.125;
 constexpr float kQuality = 85;
@@ -135,8 +135,11 @@ std::string maskOf(const Raster& raster) {
   return mask;
 }
 
-std::string encoded(Raster raster, bool opaque, bool lossless) {
-  for (std::uint32_t& pixel : raster.pixels) {
+// Rows `top` to `top + height` of the raster.
+std::string encoded(const Raster& raster, int top, int height, bool opaque, bool lossless) {
+  const auto first = raster.pixels.begin() + static_cast<std::ptrdiff_t>(top) * raster.width;
+  std::vector<std::uint32_t> pixels(first, first + static_cast<std::ptrdiff_t>(height) * raster.width);
+  for (std::uint32_t& pixel : pixels) {
     const unsigned alpha = opaque ? 255 : alphaOf(pixel);
     std::uint32_t straight = alpha << 24;
     for (int shift = 0; alpha != 0 && shift < 24; shift += 8) {
@@ -154,9 +157,9 @@ std::string encoded(Raster raster, bool opaque, bool lossless) {
   config.use_sharp_yuv = 1;
   std::string bytes;
   picture.use_argb = 1;
-  picture.argb = raster.pixels.data();
+  picture.argb = pixels.data();
   picture.width = picture.argb_stride = raster.width;
-  picture.height = raster.height;
+  picture.height = height;
   picture.custom_ptr = &bytes;
   picture.writer = [](const uint8_t* data, size_t size, const WebPPicture* written) {
     static_cast<std::string*>(written->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
@@ -201,12 +204,18 @@ void bakePicture(const PictureRecipe& recipe, const std::string& stem) {
   nlohmann::json description;
   if (const Rect& area = raster.area; !area.empty()) {
     const bool opaque = isOpaque(raster);
-    writeWhole(stem + ".webp", encoded(raster, opaque, recipe.backdrop));
+    const int bands = (raster.height + rt::Picture::kBandRows - 1) / rt::Picture::kBandRows;
+    for (int band = 0; band < bands; ++band) {
+      const int top = band * rt::Picture::kBandRows;
+      writeWhole(rt::Picture::fileOf(stem, band, bands),
+                 encoded(raster, top, std::min(rt::Picture::kBandRows, raster.height - top), opaque, recipe.backdrop));
+    }
     if (!opaque) writeWhole(stem + ".mask", maskOf(raster));
     description = {{"file", fs::path(stem).filename()},
                    {"bounds", {area.x, area.y, area.width, area.height}},
                    {"density", recipe.density},
                    {"opaque", opaque}};
+    if (bands > 1) description["bands"] = bands;
   }
   writeWhole(stem + ".json", description.dump());
 }
@@ -283,13 +292,14 @@ nlohmann::json Pictures::describe(const std::string& name) const {
 
 void Pictures::publish(const fs::path& folder) const {
   fs::create_directories(folder);
+  const auto nameOf = [](const fs::path& file) { return file.filename().string().substr(0, 16); };
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (!requests_.contains(entry.path().stem())) fs::remove(entry);
+    if (!requests_.contains(nameOf(entry.path()))) fs::remove(entry);
   }
-  for (const auto& [name, request] : requests_) {
-    for (const std::string& file : {name + ".webp", name + ".mask"}) {
-      if (!exists(folder / file) && exists(cache_ / file)) writeWhole(folder / file, rt::readFile(cache_ / file));
-    }
+  for (const auto& entry : fs::directory_iterator(cache_)) {
+    const fs::path& file = entry.path();
+    if (file.extension() == ".json" || !requests_.contains(nameOf(file))) continue;
+    if (!exists(folder / file.filename())) writeWhole(folder / file.filename(), rt::readFile(file));
   }
 }
 

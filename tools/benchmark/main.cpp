@@ -79,9 +79,9 @@ double timeStart(Display* display, const fs::path& dataFolder) {
 }
 
 // Plays through the driver, and shows every step in a window.
-class Session {
+class Playthrough {
  public:
-  explicit Session(const fs::path& dataFolder) : driver_({.dataFolder = dataFolder}, std::cerr) {
+  explicit Playthrough(const fs::path& dataFolder) : driver_({.dataFolder = dataFolder}, std::cerr) {
     driver_.afterStep = [this] { timeStep(); };
     run({"wait 9000", "tap play_btn", "tap next_btns"});
   }
@@ -172,16 +172,16 @@ int main(int argc, char** argv) try {
   for (double& start : starts) start = timeStart(display, saves.path());
   report("start to first picture, median of 9", percentile(starts, 0.5), "ms", "at most 250");
 
-  Session session(saves.path());
+  Playthrough playthrough(saves.path());
   platform::Mixer mixer(platform::findAssets());
   mixer.loop("level1/bgSound");
   for (const char* round : {"first", "second"}) {
-    for (const char* script : std::span(argv + 1, argc - 1)) session.playWalkthrough(script);
+    for (const char* script : std::span(argv + 1, argc - 1)) playthrough.playWalkthrough(script);
     report(std::string("peak memory after the ") + round + " round", static_cast<double>(usage().ru_maxrss) / 1024,
            "MB", "at most 170");
   }
-  session.reportTimes();
-  session.reportStillRoom();
+  playthrough.reportTimes();
+  playthrough.reportStillRoom();
 } catch (const std::exception& error) {
   std::cerr << "benchmark: " << error.what() << '\n';
   return 1;
