@@ -23,7 +23,12 @@ BridgePuzzle::BridgePuzzle(room::Level& level, rt::Clip& board, rt::Handler onSo
               .goal = {Sailboat, Water, Water, Steamer, Water, Water, Water, Water, Sailboat},
               .glow = {.rgb = 0xFFC400, .blur = 14},
               .canSwap = [this](int a, int b) { return harbour_.canSwap(a, b); },
-              .goalReached = std::move(onSolved)}) {
+              .goalReached =
+                  [this, onSolved = std::move(onSolved)] {
+                    for (int row = 1; row <= Harbour::kRows; ++row)
+                      board_[rt::numbered("n", row)].off(rt::Event::Click);
+                    onSolved();
+                  }}) {
   for (int row = 1; row <= Harbour::kRows; ++row) {
     board_[rt::numbered("n", row)].on(rt::Event::Click, [this, row] { turnKnob(row); });
   }

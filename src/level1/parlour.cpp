@@ -81,7 +81,7 @@ void addVent(Game_1& game) {
   game.scene("Symbol44_29")
       .on(1,
           [&game, allOut](Clip&) {  // for a game saved while the last screw was turning
-            if (allOut()) game.inventory.discard(item::Screwdriver);
+            if (allOut() && game.inventory.holds(item::Screwdriver)) game.inventory.discard(item::Screwdriver);
           })
       .skip(1, allOut, "end")
       .on(1, showScrews, {"s1", "s2", "s3", "s4"})

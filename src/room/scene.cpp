@@ -67,6 +67,7 @@ void pressInSequence(Level& level, Clip& scene, const SequenceLock& lock, std::v
   lock.showPress(scene[numbered("d", number)]);
   pressed.push_back(number);
   if (pressed != lock.order || !*lock.clue) return;
+  for (int button = 1; button <= std::ranges::max(lock.order); ++button) scene[numbered("d", button)].off(Event::Click);
   *lock.flag = true;
   if (lock.then) lock.then();
   playSolved(level, scene, lock.play, lock.delay);

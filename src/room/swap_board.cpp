@@ -32,7 +32,9 @@ void SwapBoard::exchange(Clip& first, Clip& second) {
     second.pose = secondHome;
     first.glow = second.glow = std::nullopt;
     level_.EnabledFunc();
-    if (atGoal()) rules_.goalReached();
+    if (!atGoal()) return;
+    for (int number = 1; number <= std::ssize(rules_.pictures); ++number) tile(number).off(Event::Click);
+    rules_.goalReached();
   };
   first.tween({.x = second.pose.x, .y = second.pose.y, .over = kSlideTime});
   second.tween({.x = first.pose.x, .y = first.pose.y, .over = kSlideTime, .then = slid});

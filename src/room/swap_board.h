@@ -13,7 +13,7 @@ class SwapBoard {
     std::vector<int> goal;
     rt::Glow glow;  // of a chosen tile
     std::function<bool(int, int)> canSwap;
-    Handler goalReached;
+    Handler goalReached;  // once the tiles no longer take taps
   };
 
   SwapBoard(Level& level, Clip& board, Rules rules);

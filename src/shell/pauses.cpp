@@ -61,7 +61,7 @@ void Ads::activate() {
   adverts_.adStatus = adverts_.isBackground = timedeactive = false;
   setAnimationsRunning(true);
   if (!LevelCompletbg) adverts_.preloadInterstitialAd();
-  if (level_ && std::exchange(level_->timedeactive, false) && level_->gametimeStart) {
+  if (level_ && std::exchange(level_->timedeactive, false) && level_->gametimeStart && !level_->state().gameStatus) {
     restartMusic();
     startTicks();
   }

@@ -42,6 +42,18 @@ TEST(Cellar, TheBellsOpenOnlyOnceTheirClueIsSeen) {
   }
 }
 
+TEST(Cellar, ARungPealTakesNoMoreStrokes) {
+  Game game;
+  game.resumeFrom(1, {{"lastFrame", kCellar}, {"plus_hitted", true}, {"open7", true}});
+  game.tap(std::string("dor.d4 ") + kPeal);
+  game.run("settle");
+  for (const std::string bell : {"m4.d1", "m4.d5"}) {
+    const std::string still = game.run("frame " + bell);
+    game.run("tap " + bell);
+    EXPECT_EQ(game.run("frame " + bell), still) << bell;
+  }
+}
+
 TEST(Cellar, AWrongBellSpoilsThePealUntilThePlayerStepsBack) {
   Game game;
   game.resumeFrom(1, {{"lastFrame", kCellar}, {"plus_hitted", true}, {"open7", true}});

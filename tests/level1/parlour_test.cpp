@@ -52,4 +52,14 @@ TEST(Parlour, TheScrewdriverLeavesTheBarEvenIfSavedDuringItsLastUse) {
   EXPECT_EQ(game.get("array"), json({item::DrawerHandle}));
 }
 
+TEST(Parlour, TheEmptiedVentKeepsTheChosenItemWhenOpenedAgain) {
+  Game game;
+  game.resumeFrom(1, {{"lastFrame", kParlour}, {"array", {item::Screwdriver, item::Tongs}}});
+  game.tap("dor.d6 md11 mc md11 mc md11 mc md11 mc");
+  game.run("settle");
+  game.tap("Down_btn md1 dor.d6");
+  EXPECT_TRUE(game.level().inventory.isSelected(item::Tongs));
+  EXPECT_EQ(game.get("array"), json({item::Tongs}));
+}
+
 }  // namespace

@@ -88,6 +88,20 @@ TEST(Workshop, TheHarbourGivesTheSawEvenIfSavedAtTheLastSwap) {
   EXPECT_FALSE(game.canTap("dor.d3"));
 }
 
+TEST(Workshop, TheSolvedHarbourTakesNoMoreTaps) {
+  Game game;
+  game.resumeFrom(1, {{"lastFrame", kWorkshop}, {"array", {item::Crank}}});
+  game.tap("dor.d3 m3.mc md14 m3.mc1 r3 r2 n1 n1 r3 r2 n1 n1 r2 r1 n2 n2 r6 r5 n2 n2 r5 r4 r7 r8 n3 n3 r8 r9");
+  game.run("settle");
+  for (const std::string row : {"1", "3"}) {
+    const std::string knob = "m3.n" + row;
+    const double angle = game.level().clip()["m3"]["m" + row].pose.rotation;
+    game.run("tap " + knob + "; settle");
+    EXPECT_EQ(game.run("frame " + knob), "1") << knob;
+    EXPECT_EQ(game.level().clip()["m3"]["m" + row].pose.rotation, angle) << knob;
+  }
+}
+
 TEST(Workshop, TheDrainAndThePailTakeTheirItemsInOrder) {
   Game game;
   game.resumeFrom(1, {{"lastFrame", kWorkshop}, {"array", {item::PryBar, item::Magnet, item::LampOil, item::Broom}}});

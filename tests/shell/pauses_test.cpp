@@ -106,6 +106,24 @@ TEST(Pauses, PlayGoesOnWithNoInterfacesAndNoBrowser) {
   }
 }
 
+TEST(Pauses, AFinishedLevelEarnsNoMoreWhateverHappensOnTheWayOut) {
+  constexpr int kHall = 6;
+  constexpr int kCaptainsKey = 34;
+  for (const std::string& meanwhile :
+       std::vector<std::string>{"wait 10", "background; wait 1000; foreground", kOffline + "; network on"}) {
+    Game game;
+    game.resumeFrom(1, {{"lastFrame", kHall}, {"array", {kCaptainsKey}}, {"score", 700}});
+    game.tap("dor.d4 md34");
+    game.run("tap mc");
+    while (game.get("gameStatus") != true) game.run("wait 50");  // the moment the level is done
+    const int score = game.level().state().score;
+    game.run(meanwhile);
+    game.run("wait 15000");
+    ASSERT_TRUE(game.level().onEndPage());
+    EXPECT_EQ(game.level().clip()["total_txt"].text, std::to_string(score)) << meanwhile;
+  }
+}
+
 TEST(Pauses, AReplayedGameRunsLikeANewOne) {
   Game game;
   game.resumeFrom(1, {{"lastFrame", 6}, {"c10_hitted", true}, {"gameStatus", true}, {"score", 1234}});
