@@ -21,6 +21,10 @@ json progressOf(const room::Level& level) {
   json state = without(timeless(level),
                        {"cframe", "gameStatus", "open11", "TopCount", "HitClip", "downPressed", "MArr1", "MArr3"});
   if (state.contains("WoodpieceCount")) state = without(state, {"WoodpieceCount", "IconCount"});
+  // Which catch kept the magnet depends on the order of the catches.
+  if (state.contains("magnet_1_hit")) {
+    state = without(state, {"magnet_1_hit", "magnet_2_hit", "magnet_3_hit", "magnet_4_hit", "magnet_5_hit"});
+  }
   std::sort(state["array"].begin(), state["array"].end());
   return state;
 }
@@ -91,15 +95,20 @@ testing::AssertionResult Walkthrough::winsFrom(Game& game, size_t errand) const 
   };
   game.driver().afterStep = noteProgress;
   game.run("settle");
-  for (const auto& [view, commands] : std::span(errands_).subspan(errand)) {
-    goTo(game, view);
-    for (const std::string& command : commands) {
-      if (!game.level().once) break;
-      const bool done =
-          command.starts_with("tap md") ? pressItem(game, std::stoi(command.substr(6))) : attempt(game, command);
-      if (!done && &command == &commands.front()) break;
+  // Careless hands may have left an errand for later (a tool still in a spot, say), so a pass that gets
+  // somewhere is followed by another.
+  for (json before; game.level().once && before != progressOf(game.level());) {
+    before = progressOf(game.level());
+    for (const auto& [view, commands] : std::span(errands_).subspan(errand)) {
+      goTo(game, view);
+      for (const std::string& command : commands) {
+        if (!game.level().once) break;
+        const bool done =
+            command.starts_with("tap md") ? pressItem(game, std::stoi(command.substr(6))) : attempt(game, command);
+        if (!done && &command == &commands.front()) break;
+      }
+      game.run("settle");
     }
-    game.run("settle");
   }
   game.driver().afterStep = [] {};
   const bool won = game.level().onEndPage();

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <iostream>
 #include <random>
 
 #include "support/walkthrough.h"
@@ -110,15 +111,18 @@ TEST_P(Reliability, AfterCarelessHandsTheGameCanStillBeWon) {
   const char* asked = std::getenv("PLIMBARROW_CARELESS_EVENTS");
   const auto saves = mySaves(asked ? 1 : 8);
   const size_t eventsPerSave = (asked ? std::stoul(asked) : 30'000) / 3 / kShares / saves.size() + 1;
+  size_t events = 0;
   for (const auto& [bytes, errand] : saves) {
     Game game;
     game.resumeFrom(level, json::parse(bytes));
     CarelessHands hands(game, level, random);
-    for (size_t event = 0; event < eventsPerSave && game.level().once; ++event) hands.fumble();
+    for (size_t event = 0; event < eventsPerSave && game.level().once; ++event, ++events) hands.fumble();
     hands.calmDown();
     ASSERT_EQ(game.log.str(), "");
     ASSERT_TRUE(walkthrough.winsFrom(game, errand)) << "started from " << bytes;
   }
+  RecordProperty("events", std::to_string(events));
+  std::cout << events << " careless events from " << saves.size() << " saves, each then won\n";
 }
 
 TEST_P(Reliability, ADamagedSaveResumesOrIsKeptAside) {
