@@ -52,6 +52,7 @@ void Ads::bindPages() {
   const auto armPage = [this](const char* button, rt::Frame next) {
     clip()[button].on(Event::Press, [this, next] { clip().gotoAndStop(next); });
     clip()["more_btn"].on(Event::Click, [this] { open(settings::kDeveloperPage); });
+    clip()["rateBtn"].on(Event::Click, [] {});  // the star takes a tap and does nothing
   };
   scripts_.onFrame("Ads", kTitle, [=, this](Clip&) {
     LoaderAdShow = false;
@@ -134,6 +135,7 @@ void Ads::ListenerFun() {
   };
   wire("play_btn", [this] { play_fun(); });
   wire("more_btn", [this] { open(settings::kDeveloperPage); });
+  wire("rateBtn", [] {});
   wire("mute_btn", [this] { muteFun(); });
   wire("hm_btn", [this] { nc_Fun(); });
   wire("next_btns", [this] { nxtpage(); });

@@ -22,6 +22,7 @@ void Ads::armDialogs() {
     level_->bg_mut ? platform_.audio.stopAll() : level_->BgonFun();
     showSoundSwitches();
   });
+  arm("mute_bg.rateBtn", [] {});
   arm("mute_bg.e_snd", [this] {
     level_->ef_mut = !level_->ef_mut;
     showSoundSwitches();
