@@ -6,6 +6,14 @@ namespace room {
 namespace {
 
 constexpr rt::Glow kTakeGlow{.rgb = 0xFFFF00, .blur = 5};
+constexpr rt::Glow kReadyGlow{.rgb = 0xFFE08A, .blur = 8};  // of what an inspection page has made, until it is taken
+
+bool isOnThePanel(const Level& level, const Clip& scene) {
+  for (const Clip* clip = &scene; clip; clip = clip->parent()) {
+    if (clip == level.clip().find("panel")) return true;
+  }
+  return false;
+}
 
 void playMotion(Clip& motion, const Handler& then) {
   motion.play();
@@ -120,8 +128,9 @@ void armOffer(Level& level, Clip& scene, const Offer& offer) {
     if (offer.next) scene.gotoAndStop(offer.next);
     return;
   }
-  scene[offer.clip].on(offer.on.value_or(level.sceneOptions.takeEvent),
-                       [&level, &scene, offer] { take(level, scene, offer); });
+  Clip& picture = scene[offer.clip];
+  if (isOnThePanel(level, scene)) picture.glow = kReadyGlow;
+  picture.on(offer.on.value_or(level.sceneOptions.takeEvent), [&level, &scene, offer] { take(level, scene, offer); });
 }
 
 void playSolved(Level& level, Clip& scene, Frame play, std::optional<rt::Duration> delay) {

@@ -63,6 +63,7 @@ TEST(PanelPages, EachPageTurnsItsPartsIntoOneItemEvenIfSavedDuringEveryStep) {
         }
       }
       game.tap(icon(recipe.inspected));
+      EXPECT_TRUE(game.level().clip()["panel"][recipe.take].glow) << "what is made glows until it is taken";
       work(recipe.take);
       EXPECT_EQ(game.get("array"), json::array({recipe.made}));
       EXPECT_TRUE(game.canTap("Right_btn"));
