@@ -9,8 +9,9 @@ constexpr rt::Glow kTakeGlow{.rgb = 0xFFFF00, .blur = 5};
 constexpr rt::Glow kReadyGlow{.rgb = 0xFFE08A, .blur = 8};  // of what an inspection page has made, until it is taken
 
 bool isOnThePanel(const Level& level, const Clip& scene) {
+  const Clip* panel = level.clip().find("panel");
   for (const Clip* clip = &scene; clip; clip = clip->parent()) {
-    if (clip == level.clip().find("panel")) return true;
+    if (clip == panel) return true;
   }
   return false;
 }
