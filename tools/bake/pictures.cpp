@@ -23,6 +23,7 @@ constexpr int kRecipeVersion = 2;               // raise it whenever a recipe wo
 constexpr Rect kReach{-800, -480, 2000, 1280};  // how far from its clip's origin a drawing may lie
 constexpr double kProbeDensity = 0.125;
 constexpr float kQuality = 85;
+constexpr size_t kNameLength = 16;  // hex digits of a picture's name, the start of each of its files' names
 
 // Premultiplied ARGB.
 struct Raster {
@@ -258,7 +259,7 @@ std::string Pictures::request(PictureRecipe recipe, const Element& source) {
   const std::string key =
       nlohmann::json{kRecipeVersion, recipe.density, recipe.backdrop, x, y, width, height}.dump() + recipe.svg;
   gchar* checksum = g_compute_checksum_for_string(G_CHECKSUM_SHA256, key.data(), std::ssize(key));
-  std::string name(checksum, 16);
+  std::string name(checksum, kNameLength);
   g_free(checksum);
   requests_.try_emplace(name, std::move(recipe), source);
   return name;
@@ -292,7 +293,7 @@ nlohmann::json Pictures::describe(const std::string& name) const {
 
 void Pictures::publish(const fs::path& folder) const {
   fs::create_directories(folder);
-  const auto nameOf = [](const fs::path& file) { return file.filename().string().substr(0, 16); };
+  const auto nameOf = [](const fs::path& file) { return file.filename().string().substr(0, kNameLength); };
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (!requests_.contains(nameOf(entry.path()))) fs::remove(entry);
   }
