@@ -87,7 +87,6 @@ void armIconBoard(Game_2& game, Clip& board) {
 // The level is won from here on: a game saved while the gate swings open resumes on the end page.
 void openGate(Game_2& game, Clip& gate) {
   MyVar2& vars = game.vars;
-  if (!vars.Scroll2Clue) return;
   game.inventory.discard(item::ParcelScroll);
   vars.Scroll2Done = vars.FrmArr[5] = true;
   vars.downPressed = false;
@@ -105,7 +104,8 @@ void armTileRing(Game_2& game, Clip& gate) {
                                        .goal = {1, 2, 3, 4},
                                        .glow = {.rgb = 0x99FF00, .blur = 15},
                                        .canSwap = [](int a, int b) { return (a - b) % 2 != 0; },
-                                       .goalReached = [&] { openGate(game, gate); }});
+                                       .goalReached = [&] { openGate(game, gate); },
+                                       .clueSeen = [&] { return game.vars.Scroll2Clue; }});
 }
 
 void addGate(Game_2& game, MyVar2& vars) {

@@ -32,7 +32,7 @@ void SwapBoard::exchange(Clip& first, Clip& second) {
     second.pose = secondHome;
     first.glow = second.glow = std::nullopt;
     level_.EnabledFunc();
-    if (!atGoal()) return;
+    if (!atGoal() || !rules_.clueSeen()) return;
     for (int number = 1; number <= std::ssize(rules_.pictures); ++number) tile(number).off(Event::Click);
     rules_.goalReached();
   };

@@ -14,6 +14,8 @@ class SwapBoard {
     rt::Glow glow;  // of a chosen tile
     std::function<bool(int, int)> canSwap;
     Handler goalReached;  // once the tiles no longer take taps
+    // A goal reached before its clue was seen is passed over, and the tiles play on.
+    std::function<bool()> clueSeen = [] { return true; };
   };
 
   SwapBoard(Level& level, Clip& board, Rules rules);

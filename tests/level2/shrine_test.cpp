@@ -115,6 +115,23 @@ TEST(Shrine, OnlyNeighbouringTilesChangePlacesAndTheGoalNeedsItsClue) {
   EXPECT_EQ(tilePictures(game), "4312");
 }
 
+TEST(Shrine, AGoalRefusedForWantOfItsClueLeavesTheTilesPlayable) {
+  Game game;
+  game.resumeFrom(2, atTheTileRing(false));
+  game.tap("mv5 mv5.door1 mv5.m1 mv5.m4 mv5.m2 mv5.m3 mv5.m1 mv5.m2");
+  EXPECT_EQ(tilePictures(game), "1234");
+
+  game.tap("md53 panel.open16door");
+  game.run("settle");
+  EXPECT_EQ(game.get("Scroll2Clue"), true);
+  game.tap("panel.btn mv5.m1 mv5.m2");
+  EXPECT_EQ(tilePictures(game), "2134");
+  EXPECT_EQ(game.get("Scroll2Done"), false);
+  game.tap("mv5.m1 mv5.m2");
+  game.run("wait 15000");
+  EXPECT_TRUE(game.level().onEndPage());
+}
+
 TEST(Shrine, TheSolvedRingLeadsToTheEndPageEvenIfSavedOnTheWay) {
   for (const bool interrupted : {false, true}) {
     Game game;
