@@ -89,7 +89,12 @@ void Ads::showPendingInterstitial() {
   if (!adverts_.showInterstitial()) return;
   if (LoaderAdShow) clip().after(kAdvertFollowUp, [this] { clip().gotoAndStop(kTitle); });
   if (FinalAdShow) clip().after(kAdvertFollowUp, [this] { clip()["nMc"].gotoAndStop(kHandOver); });
-  if (ExitAdShow) clip().after(kAdvertFollowUp, [this] { ETween1(); });
+  // A second key before the confirm opens must not open it again once it has been answered.
+  if (ExitAdShow) {
+    clip().after(kAdvertFollowUp, [this] {
+      if (ExitAdShow) ETween1();
+    });
+  }
 }
 
 void Ads::showLevelSelect() {

@@ -57,14 +57,19 @@ TEST(Adverts, EachOfTheThreeMomentsLeadsOnWithAndWithoutAnInterstitial) {
 }
 
 TEST(Adverts, ASecondKeyDoesNotMakeTheExitConfirmOpenByItselfLater) {
-  Game game({.android = true});
-  game.resumeFrom(1, kAtTheFrontDoor);
-  game.run("settle; key back; tap ad_close; wait 800; key back; tap exNo; tap dor.d4; tap md34; tap mc; settle");
-  game.run("wait 2000; tap ad_close; settle");
-  EXPECT_TRUE(game.canTap("again_btn"));
-  // Once a level has been finished, the key needs no interstitial.
-  game.run("key back");
-  EXPECT_TRUE(game.canTap("exYes"));
+  // A second key once the confirm is open, and one while the first key's advert still shows.
+  for (const std::string keys : {"key back; tap ad_close; wait 800; key back",
+                                 "key back; wait 500; key back; wait 350; tap ad_close; wait 50"}) {
+    SCOPED_TRACE(keys);
+    Game game({.android = true});
+    game.resumeFrom(1, kAtTheFrontDoor);
+    game.run("settle; " + keys + "; tap exNo; tap dor.d4; tap md34; tap mc; settle");
+    game.run("wait 2000; tap ad_close; settle");
+    EXPECT_TRUE(game.canTap("again_btn"));
+    // Once a level has been finished, the key needs no interstitial.
+    game.run("key back");
+    EXPECT_TRUE(game.canTap("exYes"));
+  }
 }
 
 TEST(Adverts, TheExitConfirmHoldsTheLevelCompleteAnimation) {
