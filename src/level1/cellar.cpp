@@ -35,7 +35,7 @@ void addBells(Game_1& game) {
             .reveal = {.kind = Reveal::Fade, .clips = {"dd"}, .over = 700ms},
             .next = "s1",
             .then =
-                [&game] { game.spots.spot(kSpot)["bar"].tween({.y = 64, .over = 700ms, .ease = rt::Ease::SineIn}); }})
+                [&game] { game.spots.spot(kSpot)["bar"].tween({.y = 90, .over = 700ms, .ease = rt::Ease::SineIn}); }})
       .sequence({.frame = "s1",
                  .order = {2, 2, 2, 1, 1, 4, 3, 3, 3, 3, 3, 5},
                  .clue = &v.open7,
