@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program in a real window; run it under xvfb-run. Real clicks start a level and take an
-# item, SIGTERM ends the program, and a second start, in a resized window, resumes with that item.
+# item, SIGTERM ends the program, and a second start, in a resized window, resumes with that item. A hang-up
+# saves as SIGTERM does.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -54,8 +55,9 @@ start_and_open_level() {
 }
 
 end_and_expect() {
-  kill -TERM "$game"
-  wait "$game"
+  kill -"$1" "$game"
+  wait "$game" || { echo "SIG$1 ended the game with $?"; exit 1; }
+  shift
   for text in "$@"; do grep -F "$text" "$saves/Talvorick.json" >/dev/null || { echo "the save lacks $text"; exit 1; }; done
 }
 
@@ -63,10 +65,17 @@ width=1200 height=720
 start_and_open_level
 click play_btn
 click Symbol229_63.pt1
-end_and_expect '"array":[23]' '"ans":0'
+end_and_expect TERM '"array":[23]' '"ans":0'
 
 width=900 height=700
 start_and_open_level
 click loadbtn
 click md23
-end_and_expect '"array":[23]' '"ans":23'
+end_and_expect TERM '"array":[23]' '"ans":23'
+
+# A hang-up, with no earlier save to be taken for its own.
+rm "$saves/Talvorick.json"
+start_and_open_level
+click play_btn
+click Symbol229_63.pt1
+end_and_expect HUP '"array":[23]'
