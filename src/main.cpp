@@ -26,7 +26,7 @@ int main(int argc, char** argv) try {
       std::cerr);
   platform::Window window("Plimbarrow", assets, services.stage());
   platform::Mixer mixer(assets);
-  platform::Desktop desktop(assets, claimedSystem);
+  platform::Desktop desktop(services.stage().root(), assets, claimedSystem);
   shell::Ads app(services.with(mixer, desktop));
   window.run(app, desktop);
 } catch (const std::exception& error) {

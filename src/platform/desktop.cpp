@@ -3,8 +3,38 @@
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// xdg-open may wait on the browser that it starts. One still running after a moment has found a browser.
+constexpr auto kLookPeriod = 100ms;
+constexpr int kLooksInAMoment = 20;
+
+enum class Opener { Running, Opened, Failed };
+
+// Reaps the opener on a thread of its own, which leaves every signal to the game's thread.
+void awaitInBackground(pid_t pid, std::shared_ptr<std::atomic<Opener>> outcome) {
+  std::thread([pid, outcome = std::move(outcome)] {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    int status = 0;
+    const bool opened = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    *outcome = opened ? Opener::Opened : Opener::Failed;
+  }).detach();
+}
+
+}  // namespace
 
 std::string Desktop::name() const { return claimedName_.empty() ? SDL_GetPlatform() : claimedName_; }
 
@@ -23,7 +53,24 @@ std::vector<rt::NetworkInterface> Desktop::networkInterfaces() const {
   return interfaces;
 }
 
-bool Desktop::openAddress(const std::string& address) { return SDL_OpenURL(urlOf(address, assets_).c_str()) == 0; }
+void Desktop::openAddress(const std::string& address, Answer answer) {
+  auto outcome = std::make_shared<std::atomic<Opener>>(Opener::Running);
+  std::string opener = "xdg-open";
+  std::string url = urlOf(address, assets_);
+  char* const arguments[] = {opener.data(), url.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, arguments, environ) == 0) {
+    awaitInBackground(pid, outcome);
+  } else {
+    *outcome = Opener::Failed;
+  }
+  auto look = std::make_shared<rt::Timer>();
+  *look = clock_.every(kLookPeriod, [look, outcome, answer = std::move(answer), looks = kLooksInAMoment]() mutable {
+    if (*outcome == Opener::Running && --looks > 0) return;
+    look->cancel();
+    answer(*outcome != Opener::Failed);
+  });
+}
 
 void Desktop::keepScreenAwake() { SDL_DisableScreenSaver(); }
 

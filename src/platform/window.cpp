@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <utility>
 
 namespace platform {
@@ -30,6 +31,18 @@ std::optional<rt::Key> keyOf(const SDL_KeyboardEvent& event) {
   }
 }
 
+// SDL turns SIGINT and SIGTERM into a quit, which saves. A hang-up is to end the game in the same way.
+void hangUpAsTerminate(int /*signal*/) { std::raise(SIGTERM); }
+
+// Puts `handler` in place of `expected`, and leaves any other, such as a hang-up that is to be ignored.
+void replaceHandler(int signal, void (*expected)(int), void (*handler)(int)) {
+  struct sigaction action {};
+  sigaction(signal, nullptr, &action);
+  if (action.sa_handler != expected) return;
+  action.sa_handler = handler;
+  sigaction(signal, &action, nullptr);
+}
+
 }  // namespace
 
 Window::Window(const char* title, const std::filesystem::path& assets, rt::Stage& stage)
@@ -42,6 +55,7 @@ Window::Window(const char* title, const std::filesystem::path& assets, rt::Stage
   // Left to itself, SDL falls back on drivers that show nothing, and lets Wayland complain of its absence.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error("no display to open a window on");
+  replaceHandler(SIGHUP, SIG_DFL, hangUpAsTerminate);
   // X11 takes pixels from shared memory, which spares loading a graphics driver.
   if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight,
@@ -53,6 +67,7 @@ Window::Window(const char* title, const std::filesystem::path& assets, rt::Stage
 }
 
 Window::~Window() {
+  replaceHandler(SIGHUP, hangUpAsTerminate, SIG_DFL);
   SDL_FreeCursor(hand_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

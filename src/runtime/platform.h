@@ -64,11 +64,14 @@ struct NetworkInterface {
 
 class System {
  public:
+  // Whether an address has opened. It comes on a later turn of the loop, never inside the call.
+  using Answer = std::function<void(bool opened)>;
+
   virtual ~System() = default;
   virtual std::string name() const = 0;  // "Android", "Linux", ...
   virtual std::vector<NetworkInterface> networkInterfaces() const = 0;
   // In the external browser. An address without a scheme names a page among the assets.
-  virtual bool openAddress(const std::string& address) = 0;
+  virtual void openAddress(const std::string& address, Answer answer) = 0;
   virtual void keepScreenAwake() = 0;
   virtual void quit() = 0;
 };

@@ -42,7 +42,9 @@ class Ads final : public rt::App, private room::LevelHost {
   void NextLev_fun();
   void beginPlay();
   void showPendingInterstitial();
-  void open(const char* address) const { platform_.system.openAddress(address); }
+  void open(const char* address) const {
+    platform_.system.openAddress(address, [](bool) {});
+  }
 
   const rt::Platform& platform() const override { return platform_; }
   void ListenerFun() override;
@@ -72,6 +74,7 @@ class Ads final : public rt::App, private room::LevelHost {
   void nc_Fun();    // opens the home confirm
   void walk_fun();  // opens the walkthrough offer
   void closeWalkthroughOffer(bool accepted);
+  void playOnAfterOffer();
   void ETween1();  // opens the exit confirm
   void closeExitConfirm(bool quit);
 
@@ -81,6 +84,7 @@ class Ads final : public rt::App, private room::LevelHost {
   rt::Clip* clip_ = nullptr;
   std::unique_ptr<room::Level> level_;
   rt::Timer offlineStep_;
+  rt::Timer browserWait_;  // from the walkthrough's yes until the browser takes the focus
 
   int ntmc = 0;                 // the number of the hosted level
   bool gametimeStart = false;   // a game has been started in this run

@@ -10,6 +10,8 @@ using rt::Event;
 
 constexpr double kSoundPanelParked = -650;
 constexpr double kExitConfirmParked = -800;
+// A browser that has not taken the focus by then has opened behind the game, or not at all.
+constexpr auto kBrowserTakesFocus = 5s;
 
 void Ads::armDialogs() {
   const auto arm = [this](const char* button, rt::Handler handler) {
@@ -82,10 +84,20 @@ void Ads::walk_fun() {
   platform_.audio.stopAll();
 }
 
-// Once the browser has opened, play goes on when the app comes back from the background.
+// Once the browser has opened, play goes on when the app comes back from the background. Where the page does not
+// open, or opens behind the game and leaves it the focus, play goes on as after no.
 void Ads::closeWalkthroughOffer(bool accepted) {
   clip()["watch_vid"].visible = Hint_clicked = false;
-  if (accepted && platform_.system.openAddress(settings::kWalkthroughs[ntmc - 1])) return;
+  if (!accepted) return playOnAfterOffer();
+  browserWait_ = level_->clip().after(kBrowserTakesFocus, [this] { playOnAfterOffer(); });
+  platform_.system.openAddress(settings::kWalkthroughs[ntmc - 1], [this](bool opened) {
+    if (opened || !browserWait_.running()) return;
+    browserWait_.cancel();
+    playOnAfterOffer();
+  });
+}
+
+void Ads::playOnAfterOffer() {
   startTicks();
   restartMusic();
 }

@@ -43,6 +43,7 @@ void Ads::setAnimationsRunning(bool running) {
 }
 
 void Ads::deactivate() {
+  browserWait_.cancel();
   setAnimationsRunning(false);
   if (level_) {
     platform_.audio.stopAll();

@@ -40,6 +40,8 @@ const std::vector<Story> kStories{
     {{"tap hm_btn", kPaused}, {"tap hmeno_Btn", kPlaying}},
     {{"tap walk_btn", kPausedInSilence}, {"tap vidNo_Btn", kPlaying}},
     {{"tap walk_btn; tap vid_Btn", kPausedInSilence}, {"background; foreground", kPlaying}},
+    // The browser opened behind the game, which kept the focus.
+    {{"tap walk_btn; tap vid_Btn", kPausedInSilence}, {"wait 2000", kPlaying}},
     {{"background", kPausedInSilence}, {"foreground", kPlaying}, {"foreground", kPlaying}},
     {{kOffline, kPausedInSilence}, {"network on", kPlaying}, {"network on", kPlaying}},
     {{"network off; wait 5; network on", kPlaying}},
@@ -101,7 +103,7 @@ TEST(Pauses, PlayGoesOnWithNoInterfacesAndNoBrowser) {
   game.driver().system.hasBrowser = false;
   game.newGame(1);
   for (const char* answer : {"vidNo_Btn", "vid_Btn"}) {
-    game.run(std::string("tap walk_btn; tap ") + answer);
+    game.tap(std::string("walk_btn ") + answer);
     EXPECT_EQ(paceOf(game), kPlaying) << answer;
   }
 }

@@ -114,7 +114,7 @@ class Playthrough {
     }
     report("still room: all drawing lies in a box of", drawn.width * drawn.height, "px", "the clock's");
 
-    platform::Desktop desktop({}, {});
+    platform::Desktop desktop(driver_.stage().root(), {}, {});
     driver_.stage().root().after(10s, [&desktop] { desktop.quit(); });
     const auto start = Clock::now();
     const double cpuAtStart = cpuMilliseconds();

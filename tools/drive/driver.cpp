@@ -55,6 +55,7 @@ TemporaryFolder::~TemporaryFolder() {
 
 Driver::Driver(const Options& options, std::ostream& log)
     : assets_(platform::findAssets()), services_(assets_, options.dataFolder, log) {
+  system.clock = &stage().root();
   system.systemName = options.android ? "Android" : "Linux";
   const rt::Platform usual = services_.with(audio, system);
   app_.emplace(rt::Platform{usual.layer, usual.libraries, audio, usual.stores,

@@ -19,13 +19,14 @@ struct SilentAudio final : rt::Audio {
 struct PretendSystem final : rt::System {
   std::string name() const override { return systemName; }
   std::vector<rt::NetworkInterface> networkInterfaces() const override { return interfaces; }
-  bool openAddress(const std::string& address) override {
+  void openAddress(const std::string& address, Answer answer) override {
     lastAddress = address;
-    return hasBrowser;
+    clock->after(std::chrono::milliseconds(20), [answer = std::move(answer), opened = hasBrowser] { answer(opened); });
   }
   void keepScreenAwake() override {}
   void quit() override { hasQuit = true; }
 
+  rt::Clip* clock = nullptr;  // whose timers bring the answers
   std::string systemName;
   std::vector<rt::NetworkInterface> interfaces{{"net0", true}};
   bool hasBrowser = true;
